@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// Every text the game shows, as the code page 932 bytes the window receives.
+namespace game::texts {
+
+inline constexpr std::string_view hitPrefix = "\x90\xb3\x89\xf0\x90\x94\x81\x46"; // 正解数：
+inline constexpr std::string_view missPrefix =
+    "\x82\xdc\x82\xbf\x82\xaa\x82\xa6\x82\xbd\x90\x94\x81\x46"; // まちがえた数：
+inline constexpr std::string_view timePrefix =
+    "\x82\xcc\x82\xb1\x82\xe8\x8e\x9e\x8a\xd4\x81\x46";              // のこり時間：
+inline constexpr std::string_view secondsUnit = "\x95\x62";          // 秒
+inline constexpr std::string_view idleLetter = "\x81\x48";           // ？
+inline constexpr std::string_view summaryTitle = "\x8f\x49\x97\xb9"; // 終了
+inline constexpr std::string_view summarySeparator = "\n";
+
+// The platform's word for a countdown timer it could not start.
+inline constexpr std::string_view timerUnavailable =
+    "\xc0\xb2\xcf\xb0\x82\xf0\x8e\xe6\x93\xbe\x82\xc5\x82\xab\x82\xdc\x82\xb9"
+    "\x82\xf1"; // ﾀｲﾏｰを取得できません
+
+} // namespace game::texts

@@ -1,0 +1,113 @@
+#include "TypingGame.h"
+
+#include "LetterSource.h"
+#include "Texts.h"
+
+namespace game {
+namespace {
+
+constexpr int tickMilliseconds = 1000;
+constexpr std::int32_t lettersInAlphabet = 26;
+constexpr std::int32_t lastSecondShownAtStart = 59;
+
+std::string joined(std::string_view prefix, std::int32_t number, std::string_view suffix = {}) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    text += suffix;
+    return text;
+}
+
+// Upper-cases one byte as the ANSI code page does: only a to z have a capital there.
+char upperCased(char key) {
+    return (key >= 'a' && key <= 'z') ? static_cast<char>(key - 'a' + 'A') : key;
+}
+
+} // namespace
+
+void TypingGame::drawLetter() {
+    LetterIndex = draw(lettersInAlphabet);
+    CurrentLetter = static_cast<char>('A' + LetterIndex);
+    window_.setCaption(Label::Label1, std::string(1, CurrentLetter));
+}
+
+void TypingGame::showIdleMenu(bool idle) {
+    window_.setItemVisible(MenuItem::K2, idle);
+    window_.setItemVisible(MenuItem::K3, !idle);
+}
+
+void TypingGame::showIdleLines() {
+    window_.setCaption(Label::Label1, texts::idleLetter);
+    window_.setCaption(Label::Label2, texts::hitPrefix);
+    window_.setCaption(Label::Label3, texts::missPrefix);
+    window_.setCaption(Label::Label4, texts::timePrefix);
+}
+
+void TypingGame::clearCounts() {
+    HitCount = 0;
+    MissCount = 0;
+}
+
+void TypingGame::K2Click() {
+    showIdleMenu(false);
+    window_.setCaption(Label::Label2, joined(texts::hitPrefix, 0));
+    window_.setCaption(Label::Label3, joined(texts::missPrefix, 0));
+    window_.setCaption(Label::Label4, joined(texts::timePrefix, 60, texts::secondsUnit));
+    clearCounts();
+    Playing = 1;
+    SecondsLeft = lastSecondShownAtStart;
+    try {
+        window_.setTimerInterval(tickMilliseconds);
+    } catch (...) {
+        // A game without a countdown could never end: go back to idle and let the error be shown.
+        showIdleMenu(true);
+        Playing = 0;
+        showIdleLines();
+        clearCounts();
+        throw;
+    }
+    drawLetter();
+}
+
+void TypingGame::FormKeyPress(char Key) {
+    if (Playing != 1) {
+        return;
+    }
+    TypedKey = Key == '\0' ? std::string() : std::string(1, upperCased(Key));
+    if (window_.caption(Label::Label1) == TypedKey) {
+        drawLetter();
+        ++HitCount;
+        window_.setCaption(Label::Label2, joined(texts::hitPrefix, HitCount));
+    } else {
+        ++MissCount;
+        window_.setCaption(Label::Label3, joined(texts::missPrefix, MissCount));
+    }
+}
+
+void TypingGame::Timer1Timer() {
+    if (SecondsLeft != 0) {
+        window_.setCaption(Label::Label4,
+                           joined(texts::timePrefix, SecondsLeft, texts::secondsUnit));
+        --SecondsLeft;
+        return;
+    }
+    window_.setCaption(Label::Label4, joined(texts::timePrefix, 0, texts::secondsUnit));
+    window_.setTimerInterval(0);
+    std::string summary = window_.caption(Label::Label2);
+    summary += texts::summarySeparator;
+    summary += window_.caption(Label::Label3);
+    window_.showMessage(summary, texts::summaryTitle);
+    showIdleMenu(true);
+    showIdleLines();
+    clearCounts();
+    Playing = 0;
+}
+
+void TypingGame::K3Click() {
+    showIdleMenu(true);
+    window_.setTimerInterval(0);
+    Playing = 0;
+    showIdleLines();
+    clearCounts();
+}
+
+} // namespace game

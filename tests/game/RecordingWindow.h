@@ -1,0 +1,60 @@
+#pragma once
+
+#include "GameWindow.h"
+#include "Texts.h"
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A window double that keeps what a real window would show and logs every operation in order,
+// so a test can assert both the look and the sequence that produced it.
+class RecordingWindow : public game::GameWindow {
+public:
+    RecordingWindow()
+        : captions_{std::string(game::texts::idleLetter), std::string(game::texts::hitPrefix),
+                    std::string(game::texts::missPrefix), std::string(game::texts::timePrefix)} {}
+
+    void setCaption(game::Label label, std::string_view text) override {
+        captions_[index(label)] = std::string(text);
+        log.push_back(name(label) + "=" + std::string(text));
+    }
+    std::string caption(game::Label label) const override { return captions_[index(label)]; }
+    void setItemVisible(game::MenuItem item, bool visible) override {
+        const bool isStart = item == game::MenuItem::K2;
+        (isStart ? startVisible : abortVisible) = visible;
+        log.push_back(std::string(isStart ? "K2" : "K3") + (visible ? " shown" : " hidden"));
+    }
+    void setTimerInterval(int milliseconds) override {
+        log.push_back("Timer1=" + std::to_string(milliseconds));
+        if (milliseconds != 0 && timerFails) {
+            throw std::runtime_error("timer unavailable");
+        }
+        interval = milliseconds;
+    }
+    void showMessage(std::string_view text, std::string_view title) override {
+        log.push_back("box " + std::string(title) + ": " + std::string(text));
+        boxIntervalAtOpen = interval;
+        if (whileBoxOpen) {
+            whileBoxOpen();
+        }
+    }
+
+    std::vector<std::string> log;
+    bool startVisible = true;
+    bool abortVisible = false;
+    int interval = 0;
+    int boxIntervalAtOpen = -1;
+    bool timerFails = false;
+    std::function<void()> whileBoxOpen;
+
+private:
+    static std::size_t index(game::Label label) { return static_cast<std::size_t>(label); }
+    static std::string name(game::Label label) {
+        return "Label" + std::to_string(index(label) + 1);
+    }
+
+    std::array<std::string, 4> captions_;
+};
