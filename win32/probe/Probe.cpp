@@ -1,0 +1,107 @@
+// Reads the running drill's state for the tests under Wine, which cannot see inside its windows
+// from the X side. Answers one line per command read from standard input:
+//   lines  -> "lines HEX1 HEX2 HEX3 HEX4" (the four lines' bytes) or "none"
+//   box    -> "box TITLEHEX TEXTHEX ICON" for the message box shown on top (ICON 1 when it
+//             shows one) or "none"
+// Texts go out as hex so that code page 932 bytes and line feeds pass unchanged.
+#include "LabelIds.h"
+#include "WindowTexts.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string hex(const std::string& bytes) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = bytes.empty() ? "-" : "";
+    for (const unsigned char byte : bytes) {
+        text += digits[byte >> 4];
+        text += digits[byte & 0xF];
+    }
+    return text;
+}
+
+std::string windowText(HWND window) {
+    char buffer[4096];
+    const auto length =
+        SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
+    return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+bool isStatic(HWND window) {
+    char name[16];
+    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpiA(name, "Static") == 0;
+}
+
+struct BoxContents {
+    std::string text;
+    bool icon = false;
+};
+
+BOOL CALLBACK readBoxChild(HWND child, LPARAM contents) {
+    auto& box = *reinterpret_cast<BoxContents*>(contents);
+    if (!isStatic(child) || !IsWindowVisible(child)) {
+        return TRUE;
+    }
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        box.icon = box.icon || SendMessageA(child, STM_GETICON, 0, 0) != 0;
+    } else if (const std::string text = windowText(child); !text.empty()) {
+        box.text = text;
+    }
+    return TRUE;
+}
+
+std::string lines() {
+    const HWND window = FindWindowA(nullptr, std::string(win32::texts::windowCaption).c_str());
+    if (window == nullptr) {
+        return "none";
+    }
+    std::string answer = "lines";
+    for (const auto label :
+         {game::Label::Label1, game::Label::Label2, game::Label::Label3, game::Label::Label4}) {
+        answer += ' ' + hex(windowText(GetDlgItem(window, win32::labelId(label))));
+    }
+    return answer;
+}
+
+// Top-level windows come in Z order, so the first shown box is the one on top.
+BOOL CALLBACK findShownBox(HWND window, LPARAM found) {
+    char name[16];
+    if (!IsWindowVisible(window) || GetClassNameA(window, name, sizeof name) == 0 ||
+        std::strcmp(name, "#32770") != 0) {
+        return TRUE;
+    }
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+std::string box() {
+    HWND box = nullptr;
+    EnumWindows(findShownBox, reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr) {
+        return "none";
+    }
+    BoxContents contents;
+    EnumChildWindows(box, readBoxChild, reinterpret_cast<LPARAM>(&contents));
+    return "box " + hex(windowText(box)) + ' ' + hex(contents.text) + ' ' +
+           (contents.icon ? '1' : '0');
+}
+
+} // namespace
+
+int main() {
+    char command[64];
+    while (std::fgets(command, sizeof command, stdin) != nullptr) {
+        command[std::strcspn(command, "\r\n")] = '\0';
+        const std::string answer = std::strcmp(command, "lines") == 0 ? lines()
+                                   : std::strcmp(command, "box") == 0 ? box()
+                                                                      : "unknown";
+        std::printf("%s\n", answer.c_str());
+        std::fflush(stdout);
+    }
+    return 0;
+}

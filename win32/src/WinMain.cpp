@@ -1,0 +1,28 @@
+#include "ErrorDisplay.h"
+#include "MainWindow.h"
+#include "ProgramTitle.h"
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    const std::string title = win32::programTitle();
+    try {
+        win32::MainWindow window(instance, title);
+        window.show();
+        MSG message;
+        while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+            if (!win32::MainWindow::isDialogKey(message)) {
+                TranslateMessage(&message);
+            }
+            DispatchMessageA(&message);
+        }
+        return 0;
+    } catch (const std::exception& failure) {
+        // A window that cannot come up is a failed start, whatever was shown.
+        win32::showError(nullptr, failure.what(), title);
+        return 1;
+    }
+}

@@ -1,0 +1,207 @@
+"""The drill's Windows program under Wine, on an X server of its own, for end-to-end tests.
+
+The tests reach the program the way a player does, with keys typed through the X server, and read
+its state with the probe, a helper program that asks the window itself (FindWindowA, WM_GETTEXT)
+from inside the same Wine. Paths come from CTest: MOJIPON_EXE, MOJIPON_PROBE and MOJIPON_WINE_DIR
+(the locale and the Wine prefix that the setup made there).
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "wineserver"
+LOCALE = "ja_JP.UTF-8"
+WINDOW_CAPTION = "モジポン Ver0.04"
+IDLE_LINES = ["？", "正解数：", "まちがえた数：", "のこり時間："]
+
+# Menu commands by keyboard: F10 or Alt opens the menu bar, Down opens the Game menu on its first
+# item. That item is Start when idle and Abort during a game, so these also show which is listed.
+GAME_FIRST_ITEM = ("F10", "Down", "Return")
+GAME_FIRST_ITEM_BY_ALT = ("alt", "Down", "Return")
+GAME_EXIT = ("F10", "Down", "Down", "Return")
+HELP_VERSION = ("F10", "Right", "Down", "Return")
+TOOLS = (WINE, WINESERVER, "Xvfb", "xdpyinfo", "xdotool", "localedef")
+
+
+def require_tools():
+    """Fails, saying why, on a machine that cannot run the program under Wine."""
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if missing:
+        raise RuntimeError("cannot run the Windows program here, missing: " + ", ".join(missing)
+                           + " (scripts/setup.sh installs them)")
+
+
+def wine_dir():
+    return os.environ["MOJIPON_WINE_DIR"]
+
+
+def wine_environment(display=None):
+    """Wine in the Japanese locale, so that the ANSI code page is 932."""
+    environment = dict(os.environ)
+    environment.update(WINEPREFIX=os.path.join(wine_dir(), "prefix"), WINEDEBUG="-all",
+                       LOCPATH=os.path.join(wine_dir(), "locale"), LANG=LOCALE, LC_ALL=LOCALE)
+    environment.pop("DISPLAY", None)
+    if display is not None:
+        environment["DISPLAY"] = display
+    return environment
+
+
+def wait_for(read, what, accept=bool, timeout=15.0):
+    """Returns the first answer of read() that accept() takes, polling until timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        seen = read()
+        if accept(seen):
+            return seen
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}; "
+                                 f"last seen: {seen!r}")
+        time.sleep(0.05)
+
+
+def stop_wine(environment):
+    """Ends every process of the prefix and its wineserver."""
+    subprocess.run([WINESERVER, "-k"], env=environment, check=False, timeout=30)
+    subprocess.run([WINESERVER, "-w"], env=environment, check=False, timeout=30)
+
+
+class XServer:
+    """Xvfb on a display it picks itself, stopped when the test ends."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            self.process.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        wait_for(lambda: subprocess.run(["xdpyinfo", "-display", self.display],
+                                        stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL).returncode,
+                 "the X server " + self.display, accept=lambda status: status == 0)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Box:
+    def __init__(self, title, text, icon):
+        self.title, self.text, self.icon = title, text, icon
+
+    def __repr__(self):
+        return f"Box({self.title!r}, {self.text!r}, icon={self.icon})"
+
+
+def decoded(field):
+    return "" if field == "-" else bytes.fromhex(field).decode("cp932")
+
+
+class Drill:
+    """One run of the program: its X server, its Wine and the probe reading its window."""
+
+    def __init__(self):
+        require_tools()
+        self.x = XServer()
+        self.environment = wine_environment(self.x.display)
+        self.log = tempfile.TemporaryFile()
+        try:
+            self.program = subprocess.Popen([WINE, os.environ["MOJIPON_EXE"]],
+                                            env=self.environment, stdin=subprocess.DEVNULL,
+                                            stdout=self.log, stderr=self.log)
+            self.probe = subprocess.Popen([WINE, os.environ["MOJIPON_PROBE"]],
+                                          env=self.environment, stdin=subprocess.PIPE,
+                                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                          text=True, encoding="ascii")
+            self.window = self.x_window(WINDOW_CAPTION)
+        except BaseException:
+            self.close()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.close()
+
+    def close(self):
+        if getattr(self, "probe", None) is not None:
+            self.probe.stdin.close()
+        stop_wine(self.environment)
+        for process in (getattr(self, "probe", None), getattr(self, "program", None)):
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait()
+        if getattr(self, "probe", None) is not None:
+            self.probe.stdout.close()
+        self.x.stop()
+        self.log.close()
+
+    def ask(self, command):
+        self.probe.stdin.write(command + "\n")
+        self.probe.stdin.flush()
+        answer = self.probe.stdout.readline().split()
+        if not answer:
+            raise AssertionError("the probe stopped answering")
+        return answer
+
+    def lines(self):
+        """The window's four lines, or None while there is no window."""
+        answer = self.ask("lines")
+        return None if answer[0] == "none" else [decoded(field) for field in answer[1:]]
+
+    def box(self):
+        """The open message box, or None."""
+        answer = self.ask("box")
+        return None if answer[0] == "none" else Box(decoded(answer[1]), decoded(answer[2]),
+                                                    answer[3] == "1")
+
+    def wait_for_lines(self, expected, timeout=15.0):
+        """Waits until the lines read as expected, where None stands for any text."""
+        return wait_for(self.lines, f"the lines {expected}",
+                        lambda lines: lines is not None and all(
+                            want is None or want == line for want, line in zip(expected, lines)),
+                        timeout)
+
+    def wait_for_box(self, title, timeout=15.0):
+        return wait_for(self.box, f"a box titled {title}",
+                        lambda box: box is not None and box.title == title, timeout)
+
+    def xdotool(self, *arguments):
+        return subprocess.run(["xdotool", *arguments], env=self.environment, check=True,
+                              stdout=subprocess.PIPE, text=True, timeout=30).stdout
+
+    def x_window(self, title):
+        """The X window of a top-level window of the program, by its exact title."""
+        pattern = "^" + title.replace(".", r"\.") + "$"
+        return wait_for(lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", pattern], env=self.environment,
+            stdout=subprocess.PIPE, text=True).stdout.split(), f"the window {title}")[0]
+
+    def keys(self, *names, window=None):
+        """Types keys (xdotool names) into the main window or another one of the program."""
+        self.xdotool("windowfocus", "--sync", window or self.window)
+        self.xdotool("key", "--delay", "100", *names)
+
+    def type(self, text):
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.xdotool("type", "--delay", "100", text)
+
+    def close_box(self, title):
+        """Closes a message box with Enter, as a player would."""
+        self.keys("Return", window=self.x_window(title))
+        wait_for(self.box, f"the box {title} to close",
+                 lambda box: box is None or box.title != title)
+
+    def exit_status(self, timeout=15.0):
+        return self.program.wait(timeout=timeout)

@@ -1,0 +1,37 @@
+"""Makes (create) or removes (remove) the Wine the end-to-end tests run in, under MOJIPON_WINE_DIR:
+the ja_JP.UTF-8 locale, so that Wine's ANSI code page is 932, and a fresh Wine prefix in which
+windows are not left to a window manager (there is none, and each closed box would stall)."""
+
+import os
+import shutil
+import subprocess
+import sys
+
+import wine_desktop
+
+
+def create():
+    wine_desktop.require_tools()
+    locale = os.path.join(wine_desktop.wine_dir(), "locale", wine_desktop.LOCALE)
+    if not os.path.isdir(locale):
+        os.makedirs(os.path.dirname(locale), exist_ok=True)
+        subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", locale], check=True)
+    remove()
+    environment = wine_desktop.wine_environment()
+    # No Mono or Gecko: the program needs neither, and installing them would ask for a download.
+    environment["WINEDLLOVERRIDES"] = "mscoree,mshtml="
+    subprocess.run([wine_desktop.WINE, "wineboot", "-i"], env=environment, check=True,
+                   timeout=240)
+    subprocess.run([wine_desktop.WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
+                    "Managed", "/d", "N", "/f"], env=environment, check=True,
+                   stdout=subprocess.DEVNULL, timeout=60)
+    # The registry is written when the wineserver ends.
+    subprocess.run([wine_desktop.WINESERVER, "-w"], env=environment, check=True, timeout=60)
+
+
+def remove():
+    shutil.rmtree(os.path.join(wine_desktop.wine_dir(), "prefix"), ignore_errors=True)
+
+
+if __name__ == "__main__":
+    {"create": create, "remove": remove}[sys.argv[1]]()
