@@ -1,6 +1,8 @@
 // Reads the running drill's state for the tests under Wine, which cannot see inside its windows
 // from the X side. Answers one line per command read from standard input:
 //   lines  -> "lines HEX1 HEX2 HEX3 HEX4" (the four lines' bytes) or "none"
+//   places -> "places L,T,W,H ..." for the four lines, in the window's client coordinates,
+//             or "none"
 //   box    -> "box TITLEHEX TEXTHEX ICON" for the message box shown on top (ICON 1 when it
 //             shows one) or "none"
 // Texts go out as hex so that code page 932 bytes and line feeds pass unchanged.
@@ -55,15 +57,25 @@ BOOL CALLBACK readBoxChild(HWND child, LPARAM contents) {
     return TRUE;
 }
 
-std::string lines() {
+std::string place(HWND label) {
+    RECT rectangle{};
+    GetWindowRect(label, &rectangle);
+    MapWindowPoints(HWND_DESKTOP, GetParent(label), reinterpret_cast<POINT*>(&rectangle), 2);
+    return std::to_string(rectangle.left) + ',' + std::to_string(rectangle.top) + ',' +
+           std::to_string(rectangle.right - rectangle.left) + ',' +
+           std::to_string(rectangle.bottom - rectangle.top);
+}
+
+// The command's name, then what describe() says of each of the four lines.
+template <typename Describe> std::string ofLines(const char* command, Describe describe) {
     const HWND window = FindWindowA(nullptr, std::string(win32::texts::windowCaption).c_str());
     if (window == nullptr) {
         return "none";
     }
-    std::string answer = "lines";
+    std::string answer = command;
     for (const auto label :
          {game::Label::Label1, game::Label::Label2, game::Label::Label3, game::Label::Label4}) {
-        answer += ' ' + hex(windowText(GetDlgItem(window, win32::labelId(label))));
+        answer += ' ' + describe(GetDlgItem(window, win32::labelId(label)));
     }
     return answer;
 }
@@ -97,9 +109,12 @@ int main() {
     char command[64];
     while (std::fgets(command, sizeof command, stdin) != nullptr) {
         command[std::strcspn(command, "\r\n")] = '\0';
-        const std::string answer = std::strcmp(command, "lines") == 0 ? lines()
-                                   : std::strcmp(command, "box") == 0 ? box()
-                                                                      : "unknown";
+        const std::string answer =
+            std::strcmp(command, "lines") == 0
+                ? ofLines(command, [](HWND label) { return hex(windowText(label)); })
+            : std::strcmp(command, "places") == 0 ? ofLines(command, place)
+            : std::strcmp(command, "box") == 0    ? box()
+                                                  : "unknown";
         std::printf("%s\n", answer.c_str());
         std::fflush(stdout);
     }

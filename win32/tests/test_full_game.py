@@ -2,7 +2,8 @@
 
 import unittest
 
-from wine_desktop import GAME_FIRST_ITEM, HELP_VERSION, IDLE_LINES, Drill, wait_for
+from wine_desktop import (GAME_EXIT, GAME_FIRST_ITEM, HELP_VERSION, IDLE_LINES, Drill,
+                          wait_for)
 
 
 class FullGameTest(unittest.TestCase):
@@ -30,7 +31,8 @@ class FullGameTest(unittest.TestCase):
             drill.close_box("終了")
             drill.wait_for_lines(IDLE_LINES)
 
-            drill.keys("alt+F4")
+            # Idle again, the Game menu holds Start, the separator and Exit.
+            drill.keys(*GAME_EXIT)
             self.assertEqual(drill.exit_status(), 0)
 
 

@@ -19,6 +19,7 @@ class PlayTest(unittest.TestCase):
             drill.keys(*GAME_FIRST_ITEM)
             started = drill.wait_for_lines(lines("I", 0, 0))
             self.assertEqual(started[3], "のこり時間：60秒")
+            narrow = drill.places()[0]
 
             drill.keys("i")
             drill.wait_for_lines(lines("Y", 1, 0))
@@ -50,6 +51,10 @@ class PlayTest(unittest.TestCase):
             # A new game starts from zero, with the next letter of the sequence.
             drill.keys(*GAME_FIRST_ITEM)
             drill.wait_for_lines(lines("W", 0, 0))
+            # The letter's line fits each letter, its left and top edges fixed.
+            wide = drill.places()[0]
+            self.assertEqual((narrow[:2], wide[:2]), ((152, 0), (152, 0)))
+            self.assertLess(narrow[2], wide[2])
 
             drill.keys(*GAME_EXIT)
             self.assertEqual(drill.exit_status(), 0)

@@ -5,10 +5,17 @@ import unittest
 from wine_desktop import (GAME_FIRST_ITEM, HELP_VERSION, IDLE_LINES, WINDOW_CAPTION, Drill)
 
 
+# Until their captions first change, the lines keep their design places and sizes.
+DESIGN_PLACES = [(152, 0, 66, 64), (6, 7, 47, 12), (6, 23, 81, 12), (6, 38, 68, 12)]
+
+
 class WindowTest(unittest.TestCase):
     def test_comes_up_idle_shows_about_and_closes_with_status_0(self):
         with Drill() as drill:
             drill.wait_for_lines(IDLE_LINES)
+            self.assertEqual(drill.places(), DESIGN_PLACES)
+            geometry = drill.xdotool("getwindowgeometry", "--shell", drill.window).split()
+            self.assertEqual(geometry[1:5], ["X=390", "Y=320", "WIDTH=244", "HEIGHT=128"])
             # The caption's code page 932 bytes reach X as the right characters.
             self.assertEqual(drill.xdotool("getwindowname", drill.window).strip(),
                              WINDOW_CAPTION)

@@ -160,6 +160,12 @@ class Drill:
         answer = self.ask("lines")
         return None if answer[0] == "none" else [decoded(field) for field in answer[1:]]
 
+    def places(self):
+        """Each line's (left, top, width, height) in the window, or None while there is none."""
+        answer = self.ask("places")
+        return None if answer[0] == "none" else [
+            tuple(int(number) for number in field.split(",")) for field in answer[1:]]
+
     def box(self):
         """The open message box, or None."""
         answer = self.ask("box")

@@ -1,6 +1,5 @@
 """Makes (create) or removes (remove) the Wine the end-to-end tests run in, under MOJIPON_WINE_DIR:
-the ja_JP.UTF-8 locale, so that Wine's ANSI code page is 932, and a fresh Wine prefix in which
-windows are not left to a window manager (there is none, and each closed box would stall)."""
+the ja_JP.UTF-8 locale, so that Wine's ANSI code page is 932, and a fresh Wine prefix."""
 
 import os
 import shutil
@@ -8,6 +7,14 @@ import subprocess
 import sys
 
 import wine_desktop
+
+# Windows are not left to a window manager: there is none, and each closed box would stall. The
+# window's two faces are not installed here; a proportional Japanese font stands in for both.
+REGISTRY = [
+    (r"HKCU\Software\Wine\X11 Driver", "Managed", "N"),
+    (r"HKCU\Software\Wine\Fonts\Replacements", "ＭＳ Ｐゴシック", "IPAPGothic"),
+    (r"HKCU\Software\Wine\Fonts\Replacements", "ＤＦPOP体", "IPAPGothic"),
+]
 
 
 def create():
@@ -22,9 +29,9 @@ def create():
     environment["WINEDLLOVERRIDES"] = "mscoree,mshtml="
     subprocess.run([wine_desktop.WINE, "wineboot", "-i"], env=environment, check=True,
                    timeout=240)
-    subprocess.run([wine_desktop.WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
-                    "Managed", "/d", "N", "/f"], env=environment, check=True,
-                   stdout=subprocess.DEVNULL, timeout=60)
+    for key, name, value in REGISTRY:
+        subprocess.run([wine_desktop.WINE, "reg", "add", key, "/v", name, "/d", value, "/f"],
+                       env=environment, check=True, stdout=subprocess.DEVNULL, timeout=60)
     # The registry is written when the wineserver ends.
     subprocess.run([wine_desktop.WINESERVER, "-w"], env=environment, check=True, timeout=60)
 
