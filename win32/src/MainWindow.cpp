@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 namespace win32 {
 namespace {
@@ -20,7 +21,7 @@ constexpr int windowHeight = 128;
 constexpr int windowFontHeight = 12;
 constexpr int letterFontHeight = 64;
 
-HINSTANCE registeredClass(HINSTANCE instance, WNDPROC procedure) {
+void registerClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
@@ -32,15 +33,15 @@ HINSTANCE registeredClass(HINSTANCE instance, WNDPROC procedure) {
     if (RegisterClassExA(&windowClass) == 0) {
         throwLastError();
     }
-    return instance;
 }
 
 HWND createdWindow(HINSTANCE instance, WNDPROC procedure, HMENU menu) {
+    registerClass(instance, procedure);
     const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - windowWidth) / 2);
     const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - windowHeight) / 2);
-    const HWND window = CreateWindowExA(
-        0, className, std::string(texts::windowCaption).c_str(), WS_OVERLAPPEDWINDOW, left, top,
-        windowWidth, windowHeight, nullptr, menu, registeredClass(instance, procedure), nullptr);
+    const HWND window = CreateWindowExA(0, className, std::string(texts::windowCaption).c_str(),
+                                        WS_OVERLAPPEDWINDOW, left, top, windowWidth, windowHeight,
+                                        nullptr, menu, instance, nullptr);
     if (window == nullptr) {
         throwLastError();
     }

@@ -36,7 +36,8 @@ public:
     void showMessage(std::string_view text, std::string_view title) override;
 
 private:
-    // Owns the window; once it is gone, nothing reaches the object any more.
+    // Destroys the window if it is still there when the object goes, keeping its last messages
+    // (the WM_DESTROY that ends the event loop among them) from the object.
     class Handle {
     public:
         explicit Handle(HWND window);
