@@ -240,6 +240,34 @@ private slots:
         QVERIFY(QFontMetrics(letterFont).inFont(QChar(u'？')));
     }
 
+    // Run at several densities: the whole window grows with its contents, so nothing is clipped.
+    void theLongestLinesFitTheWindow() {
+        form->setCaption(game::Label::Label1, "W");
+        form->setCaption(game::Label::Label2, cp932::fromQString(u"正解数：9999"));
+        form->setCaption(game::Label::Label3, cp932::fromQString(u"まちがえた数：9999"));
+        form->setCaption(game::Label::Label4, cp932::fromQString(u"のこり時間：60秒"));
+        // The ink must show in full; a face's blank leading below the line may run past the edge.
+        const QRect client = form->centralWidget()->rect();
+        const auto ink = [this](const char* name) {
+            const QLabel* line = part<QLabel>(name);
+            const QFontMetrics metrics = line->fontMetrics();
+            const int baseline =
+                line->y() + (line->height() - metrics.height()) / 2 + metrics.ascent();
+            return metrics.tightBoundingRect(line->text()).translated(line->x(), baseline);
+        };
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            QVERIFY2(client.contains(ink(name)), name);
+        }
+        for (const char* name : {"Label2", "Label3", "Label4"}) {
+            QVERIFY2(!ink(name).intersects(ink("Label1")), name);
+        }
+        const qreal density = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                  ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                  : 1.0;
+        QCOMPARE(form->devicePixelRatioF(), density);
+        QCOMPARE(form->windowHandle()->size() * density, form->size() * density);
+    }
+
     void theSummaryBoxEndsTheGame() {
         ModalBoxCloser closer;
         bool timerStoppedDuringBox = false;
