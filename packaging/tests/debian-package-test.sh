@@ -66,5 +66,11 @@ fi
 # No window manager: it would give an icon of its own to a window that has none.
 "$with_display" --no-wm "$here/unpacked-window-test.sh" "$program" "$entry" ||
     fail "the unpacked program's window"
+# Once the files are where the desktop looks, the icon theme gives the icon, even to a copy of the
+# program that has no installed icon beside it.
+mkdir "$work/elsewhere"
+cp "$program" "$work/elsewhere/"
+XDG_DATA_DIRS=$root/usr/share:/usr/share "$with_display" --no-wm "$here/unpacked-window-test.sh" \
+    "$work/elsewhere/$(basename "$program")" "$entry" || fail "the moved copy's window, its icon from the theme"
 
 finish
