@@ -71,6 +71,7 @@ fi
 mkdir "$work/elsewhere"
 cp "$program" "$work/elsewhere/"
 XDG_DATA_DIRS=$root/usr/share:/usr/share "$with_display" --no-wm "$here/unpacked-window-test.sh" \
-    "$work/elsewhere/$(basename "$program")" "$entry" || fail "the moved copy's window, its icon from the theme"
+    "$work/elsewhere/$(basename "$program")" "$entry" ||
+    fail "the moved copy's window, its icon from the theme"
 
 finish
