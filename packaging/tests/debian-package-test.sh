@@ -44,9 +44,13 @@ done
 for face in 'IPAPGothic' 'M PLUS 1:bold'; do
     match=$(fc-match -f '%{family}|%{file}' "$face")
     family=${match%%|*}
-    grep -q -- "${face%%:*}" <<<"$family" || { fail "'$face' is not installed here (got $family)"; continue; }
+    if ! grep -q -- "${face%%:*}" <<<"$family"; then
+        fail "'$face' is not installed here (got $family)"
+        continue
+    fi
     package=$(dpkg -S "${match#*|}" | cut -d: -f1)
-    grep -Eq -- "(^| )$package( |$)" <<<"$relations" || fail "Depends does not name $package, which has '$face'"
+    grep -Eq -- "(^| )$package( |$)" <<<"$relations" ||
+        fail "Depends does not name $package, which has '$face'"
 done
 
 root=$work/root

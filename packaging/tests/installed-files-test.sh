@@ -21,7 +21,8 @@ metainfo=$share/metainfo/$id.metainfo.xml
 if ! report=$(desktop-file-validate "$entry" 2>&1) || grep -Eq '(error|warning):' <<<"$report"; then
     fail "desktop-file-validate: $report"
 fi
-if ! report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || grep -Eq '^ *[EW]:' <<<"$report"; then
+if ! report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
+    grep -Eq '^ *[EW]:' <<<"$report"; then
     fail "appstreamcli validate: $report"
 fi
 

@@ -18,7 +18,8 @@ stop() {
 trap stop EXIT
 
 # Bounded wait: a program that fails to start leaves the search to time out.
-if ! windows=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name 'Ver0\.04'); then
+if ! windows=$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" \
+    --name 'Ver0\.04'); then
     fail "no window within 20 s; the program said: $(cat "$log")"
     finish
 fi
