@@ -3,6 +3,8 @@
 #include "ApplicationTitle.h"
 #include "ErrorDisplay.h"
 
+#include <QIcon>
+
 #include <exception>
 
 namespace app {
@@ -12,6 +14,10 @@ DrillApplication::DrillApplication(int& argc, char** argv) : QApplication(argc, 
     // error display; the window keeps its own caption.
     setApplicationName(
         QString::fromStdString(shell::applicationTitle(applicationFilePath().toStdString())));
+    setDesktopFileName(QStringLiteral(MOJIPON_APP_ID));
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(MOJIPON_APP_ID),
+                         QIcon(applicationDirPath() + QStringLiteral("/" MOJIPON_INSTALLED_ICON))));
 }
 
 bool DrillApplication::notify(QObject* receiver, QEvent* event) {
