@@ -231,7 +231,13 @@ class Drill:
     # Message boxes
 
     def boxes(self):
-        return {w.name: Box(w) for w in self.app if w is not None and w.getRole() == pyatspi.ROLE_ALERT}
+        for attempt in range(3):
+            try:
+                return {w.name: Box(w) for w in self.app if w is not None and w.getRole() == pyatspi.ROLE_ALERT}
+            except GLib.Error:
+                # A box that closes while the windows are listed is gone before it is read.
+                if attempt == 2:
+                    raise
 
     def wait_for_box(self, title, timeout=WAIT_SECONDS):
         return wait_until(f"box {title!r}", lambda: self.boxes().get(title), timeout)
@@ -251,7 +257,7 @@ class Drill:
             try:
                 titles = list(self.boxes())
             except GLib.Error:
-                return False  # gone from the bus while being asked
+                return False  # the program leaving the bus while being asked
             expect(not titles, f"no box on the way out, but {titles} opened")
             return False
 
