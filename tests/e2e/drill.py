@@ -113,10 +113,18 @@ class Drill:
         # Listening before the program starts means its bridge knows from the first moment
         # that someone wants name changes.
         pyatspi.Registry.registerEventListener(self._record, "object:property-change:accessible-name")
+        self.process = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        try:
+            self._find_parts()
+        except BaseException:
+            self.close()
+            raise
+        session = dbus.SessionBus()
+        address = session.get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(dbus_interface="org.a11y.Bus")
+        self.bus = dbus.bus.BusConnection(address)
+
+    def _find_parts(self):
         desktop = pyatspi.Registry.getDesktop(0)
-        self.process = subprocess.Popen(
-            [program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        )
         self.app = wait_until(
             "application on the accessibility bus",
             lambda: next((a for a in desktop if a is not None and a.get_process_id() == self.process.pid), None),
@@ -125,15 +133,13 @@ class Drill:
             "main window",
             lambda: next((w for w in self.app if w.getRole() == pyatspi.ROLE_FRAME), None),
         )
+        # In the window's own order: letter, hits, misses, time.
         self.lines = [n for n in descendants(self.frame) if n.getRole() == pyatspi.ROLE_LABEL]
         expect_equal(len(self.lines), 4, "labels in the window")
         menu_bar = next(n for n in descendants(self.frame) if n.getRole() == pyatspi.ROLE_MENU_BAR)
         self.items = {
             n.name: n for n in descendants(menu_bar) if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.getChildCount() == 0
         }
-        session = dbus.SessionBus()
-        address = session.get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(dbus_interface="org.a11y.Bus")
-        self.bus = dbus.bus.BusConnection(address)
 
     def _record(self, event):
         # The event names only its source, as it does for a screen reader, which then reads the
