@@ -34,7 +34,8 @@ def pump_events():
 
 
 def wait_until(what, probe, timeout=WAIT_SECONDS):
-    """Returns probe()'s first true value; fails naming `what` if none comes in time."""
+    """Returns probe()'s first true value; fails naming `what` (a text, or a function giving one
+    when the time is up) if none comes in time."""
     deadline = time.monotonic() + timeout
     while True:
         pump_events()
@@ -42,7 +43,7 @@ def wait_until(what, probe, timeout=WAIT_SECONDS):
         if value:
             return value
         if time.monotonic() > deadline:
-            raise AssertionError(f"no {what} within {timeout:g} s")
+            raise AssertionError(f"no {what() if callable(what) else what} within {timeout:g} s")
         time.sleep(POLL_SECONDS)
 
 
@@ -164,10 +165,10 @@ class Drill:
         return tuple(line.name for line in self.lines)
 
     def wait_for_line(self, which, text, timeout=WAIT_SECONDS):
-        wait_until(f"line {text!r} (lines were {self.shown()})", lambda: self.lines[which].name == text, timeout)
+        wait_until(lambda: f"line {text!r} (lines are {self.shown()})", lambda: self.lines[which].name == text, timeout)
 
     def wait_for_lines(self, lines, timeout=WAIT_SECONDS):
-        wait_until(f"lines {lines} (lines were {self.shown()})", lambda: self.shown() == lines, timeout)
+        wait_until(lambda: f"lines {lines} (lines are {self.shown()})", lambda: self.shown() == lines, timeout)
 
     def names_announced(self, which):
         """The line's name at each change event so far, in order."""
@@ -226,7 +227,6 @@ class Drill:
         hits = int(self.lines[HITS].name.removeprefix("正解数："))
         self.type(letter.lower())
         self.wait_for_line(HITS, f"正解数：{hits + 1}")
-        return letter
 
     def miss(self):
         letter = self.lines[LETTER].name
