@@ -4,7 +4,6 @@
 #include "QtCp932.h"
 #include "Texts.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -86,12 +85,10 @@ void TForm1::setCaption(game::Label which, std::string_view text) {
     }
     shown = text;
     QLabel* line = label(which);
+    // setText tells a screen reader of the new name by itself; an event of our own on top would
+    // have every letter and count heard twice.
     line->setText(cp932::toQString(text));
     line->adjustSize();
-    // QLabel keeps its accessible name in step but does not say so; a screen reader following
-    // the game needs to hear of each new letter and count.
-    QAccessibleEvent changed(line, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 std::string TForm1::caption(game::Label which) const {
