@@ -7,3 +7,4 @@ build=${BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 "$root/scripts/check-format.sh"
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)"
+"$root/scripts/test-sanitized.sh"

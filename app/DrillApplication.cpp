@@ -1,0 +1,32 @@
+#include "DrillApplication.h"
+
+#include "ApplicationTitle.h"
+#include "ErrorDisplay.h"
+
+#include <QIcon>
+
+#include <exception>
+
+namespace app {
+
+DrillApplication::DrillApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The title names the program toward the desktop (WM_CLASS, the taskbar) and titles the
+    // error display; the window keeps its own caption.
+    setApplicationName(
+        QString::fromStdString(shell::applicationTitle(applicationFilePath().toStdString())));
+    setDesktopFileName(QStringLiteral(MOJIPON_APP_ID));
+    setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(MOJIPON_APP_ID),
+                         QIcon(applicationDirPath() + QStringLiteral("/" MOJIPON_INSTALLED_ICON))));
+}
+
+bool DrillApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        showError(failure.what());
+        return false;
+    }
+}
+
+} // namespace app

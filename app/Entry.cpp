@@ -1,0 +1,48 @@
+#include "Entry.h"
+
+#include "DrillApplication.h"
+#include "ErrorDisplay.h"
+#include "QtCp932.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+
+namespace app {
+namespace {
+
+QtMessageHandler platformHandler = nullptr;
+
+// Qt ends a start-up it cannot complete (no display, no platform plugin) with a fatal message
+// and an abort; this program ends that failure with status 1 like any other.
+void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    platformHandler(type, context, message);
+    if (type == QtFatalMsg) {
+        std::_Exit(1);
+    }
+}
+
+} // namespace
+
+int run(int& argc, char** argv, const WindowFactory& createWindow) {
+    std::optional<DrillApplication> application;
+    try {
+        platformHandler = qInstallMessageHandler(exitOnFatal);
+        application.emplace(argc, argv);
+        const std::unique_ptr<QWidget> window = createWindow();
+        qInstallMessageHandler(platformHandler);
+        window->show();
+        application->exec();
+        return 0;
+    } catch (const std::exception& failure) {
+        qInstallMessageHandler(platformHandler);
+        std::fprintf(stderr, "%s\n", cp932::toQString(failure.what()).toLocal8Bit().constData());
+        if (application) {
+            showError(failure.what());
+        }
+        return 1;
+    }
+}
+
+} // namespace app

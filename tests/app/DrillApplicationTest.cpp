@@ -1,0 +1,102 @@
+// The program's shell: a failure anywhere is shown in the error display and the program goes on
+// (or, during start-up, ends with status 1); the About command shows the version box.
+#include "DrillApplication.h"
+#include "AboutText.h"
+#include "DesktopCommands.h"
+#include "Entry.h"
+#include "ModalBoxCloser.h"
+#include "RecordingWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+int argc = 1;
+char programPath[] = "/opt/drills/DrillApp.Tests";
+char* argv[] = {programPath, nullptr};
+
+struct FailureCase {
+    const char* name;
+    std::string message;
+    const char* shown;
+};
+
+void PrintTo(const FailureCase& failureCase, std::ostream* out) {
+    *out << failureCase.name;
+}
+
+class AFailureInAHandler : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(AFailureInAHandler, IsShownWithAFullStopAndTheLoopGoesOn) {
+    app::DrillApplication application(argc, argv);
+    QWidget window; // as in the program, a window stays open once the box is closed
+    window.show();
+    ModalBoxCloser closer;
+    bool laterEventRan = false;
+    QTimer::singleShot(0, [] { throw std::runtime_error(GetParam().message); });
+    QTimer::singleShot(50, [&] {
+        laterEventRan = true;
+        QCoreApplication::quit();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    ASSERT_EQ(QApplication::exec(), 0);
+
+    EXPECT_TRUE(laterEventRan);
+    ASSERT_EQ(closer.seen.size(), 1u);
+    EXPECT_EQ(closer.seen[0].text, QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(closer.seen[0].title, QStringLiteral("Drillapp"));
+    EXPECT_EQ(closer.seen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(closer.seen[0].buttons.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, AFailureInAHandler,
+    testing::Values(FailureCase{"Plain", "out of memory", "out of memory."},
+                    FailureCase{"EndsInAFullStop", "done.", "done.."},
+                    FailureCase{"Empty", "", "."},
+                    FailureCase{"CodePage932",
+                                "\xc0\xb2\xcf\xb0\x82\xf0\x8e\xe6\x93\xbe\x82\xc5\x82\xab\x82\xdc"
+                                "\x82\xb9\x82\xf1",
+                                "ﾀｲﾏｰを取得できません."}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST(ApplicationTitle, NamesTheApplicationAfterItsExecutable) {
+    app::DrillApplication application(argc, argv);
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Drillapp"));
+}
+
+TEST(StartUp, AFailureIsShownAndEndsWithStatusOne) {
+    std::unique_ptr<ModalBoxCloser> closer;
+    std::vector<ModalBoxCloser::Seen> seen;
+    const int status = app::run(argc, argv, [&]() -> std::unique_ptr<QWidget> {
+        closer = std::make_unique<ModalBoxCloser>();
+        closer->beforeClosing = [&] { seen = closer->seen; };
+        throw std::runtime_error("no window");
+    });
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QStringLiteral("no window."));
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+}
+
+TEST(StartUp, ClosingTheWindowEndsWithStatusZero) {
+    const int status = app::run(argc, argv, [] {
+        auto window = std::make_unique<QWidget>();
+        QTimer::singleShot(0, window.get(), &QWidget::close);
+        return window;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST(AboutCommand, ShowsTheVersionBox) {
+    RecordingWindow window;
+    app::desktopCommands().about(window);
+    ASSERT_EQ(window.log.size(), 1u);
+    EXPECT_EQ(window.log[0], "box " + std::string(shell::aboutTitle) + ": " + shell::aboutText());
+}
+
+} // namespace

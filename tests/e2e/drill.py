@@ -1,0 +1,271 @@
+"""The real program as a player and a screen reader meet it.
+
+Keys go in through xdotool on the X server the test runs on; what the window shows, its menu
+and its message boxes are read over AT-SPI, and menu items and box buttons are pressed there too.
+Every wait is a bounded poll on what the program shows, never a fixed pause.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import dbus
+import pyatspi
+from gi.repository import GLib
+
+POLL_SECONDS = 0.02
+WAIT_SECONDS = 15.0
+# From Start to the summary: 60 one-second ticks, with room for a busy machine.
+GAME_SECONDS = 90.0
+
+LETTER, HITS, MISSES, TIME = range(4)
+IDLE_LINES = ("？", "正解数：", "まちがえた数：", "のこり時間：")
+WINDOW_TITLE = "モジポン Ver0.04"
+SUMMARY_TITLE = "終了"
+ABOUT_TITLE = "バージョン情報"
+START, ABORT, EXIT, ABOUT = "スタート", "中止", "終了", "バージョン情報"
+
+
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_until(what, probe, timeout=WAIT_SECONDS):
+    """Returns probe()'s first true value; fails naming `what` (a text, or a function giving one
+    when the time is up) if none comes in time."""
+    deadline = time.monotonic() + timeout
+    while True:
+        pump_events()
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"no {what() if callable(what) else what} within {timeout:g} s")
+        time.sleep(POLL_SECONDS)
+
+
+def expect_equal(actual, expected, what):
+    if actual != expected:
+        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
+
+
+def expect(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def step(text):
+    print(f"[{time.strftime('%H:%M:%S')}] {text}", flush=True)
+
+
+def run_scenario(body):
+    """Runs body(program path, artifacts folder) and turns a failed check into exit status 1."""
+    try:
+        body(sys.argv[1], sys.argv[2])
+    except AssertionError as failure:
+        print(f"FAILED: {failure}", file=sys.stderr, flush=True)
+        sys.exit(1)
+
+
+def wrong_letter(letter):
+    """A lower-case letter that misses while `letter` is on show."""
+    return "q" if letter != "Q" else "z"
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+class Box:
+    """A message box of the program: an alert with one text label and an OK button."""
+
+    def __init__(self, alert):
+        self.alert = alert
+
+    def text(self):
+        texts = [n.name for n in descendants(self.alert) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+        expect_equal(len(texts), 1, f"text labels in the box {self.alert.name!r}")
+        return texts[0]
+
+    def is_active(self):
+        return has_state(self.alert, pyatspi.STATE_ACTIVE)
+
+    def ok_button(self):
+        return next(
+            n for n in descendants(self.alert) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"
+        )
+
+
+class Drill:
+    """One run of the program, with the name changes of its lines recorded from its first moment."""
+
+    def __init__(self, program):
+        self.name_changes = []
+        # Listening before the program starts means its bridge knows from the first moment
+        # that someone wants name changes.
+        pyatspi.Registry.registerEventListener(self._record, "object:property-change:accessible-name")
+        self.process = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        try:
+            self._find_parts()
+        except BaseException:
+            self.close()
+            raise
+        session = dbus.SessionBus()
+        address = session.get_object("org.a11y.Bus", "/org/a11y/bus").GetAddress(dbus_interface="org.a11y.Bus")
+        self.bus = dbus.bus.BusConnection(address)
+
+    def _find_parts(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        self.app = wait_until(
+            "application on the accessibility bus",
+            lambda: next((a for a in desktop if a is not None and a.get_process_id() == self.process.pid), None),
+        )
+        self.frame = wait_until(
+            "main window",
+            lambda: next((w for w in self.app if w.getRole() == pyatspi.ROLE_FRAME), None),
+        )
+        # In the window's own order: letter, hits, misses, time.
+        self.lines = [n for n in descendants(self.frame) if n.getRole() == pyatspi.ROLE_LABEL]
+        expect_equal(len(self.lines), 4, "labels in the window")
+        menu_bar = next(n for n in descendants(self.frame) if n.getRole() == pyatspi.ROLE_MENU_BAR)
+        self.items = {
+            n.name: n for n in descendants(menu_bar) if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.getChildCount() == 0
+        }
+
+    def _record(self, event):
+        # The event names only its source, as it does for a screen reader, which then reads the
+        # name; so a batch of changes read late gives the latest name for each.
+        self.name_changes.append((event.source.path, event.source.name))
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._record, "object:property-change:accessible-name")
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.close()
+
+    # What the window shows
+
+    def shown(self):
+        return tuple(line.name for line in self.lines)
+
+    def wait_for_line(self, which, text, timeout=WAIT_SECONDS):
+        wait_until(lambda: f"line {text!r} (lines are {self.shown()})", lambda: self.lines[which].name == text, timeout)
+
+    def wait_for_lines(self, lines, timeout=WAIT_SECONDS):
+        wait_until(lambda: f"lines {lines} (lines are {self.shown()})", lambda: self.shown() == lines, timeout)
+
+    def names_announced(self, which):
+        """The line's name at each change event so far, in order."""
+        # A call answered by the program arrives after every event it sent before answering.
+        self.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pump_events()
+        return [name for path, name in self.name_changes if path == self.lines[which].path]
+
+    def item_shown(self, caption):
+        # A hidden item stays in the tree, stripped of every state.
+        return has_state(self.items[caption], pyatspi.STATE_ENABLED)
+
+    def expect_idle(self):
+        self.wait_for_lines(IDLE_LINES)
+        expect(self.item_shown(START), "Start is listed when idle")
+        expect(not self.item_shown(ABORT), "Abort is not listed when idle")
+
+    def window_active(self):
+        return has_state(self.frame, pyatspi.STATE_ACTIVE)
+
+    # Commands and keys
+
+    def press(self, node):
+        """Presses through the Action interface without waiting for the reply, which a modal box
+        opened by the command would hold back."""
+        self.bus.get_object(node.app.bus_name, node.path, introspect=False).DoAction(
+            0, dbus_interface="org.a11y.atspi.Action", ignore_reply=True
+        )
+
+    def choose(self, caption):
+        self.press(self.items[caption])
+
+    def focus(self):
+        window = wait_until(
+            "mapped X window",
+            lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                capture_output=True,
+                text=True,
+            ).stdout.split(),
+        )
+        expect_equal(len(window), 1, "visible X windows of the program")
+        subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], check=True)
+        wait_until("active main window", self.window_active)
+
+    def type(self, text):
+        # A shorter delay lost characters in a fresh process.
+        subprocess.run(["xdotool", "type", "--delay", "100", text], check=True)
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
+
+    def hit(self):
+        """Types the letter on show and waits until it counts."""
+        letter = self.lines[LETTER].name
+        hits = int(self.lines[HITS].name.removeprefix("正解数："))
+        self.type(letter.lower())
+        self.wait_for_line(HITS, f"正解数：{hits + 1}")
+
+    def miss(self):
+        letter = self.lines[LETTER].name
+        misses = int(self.lines[MISSES].name.removeprefix("まちがえた数："))
+        self.type(wrong_letter(letter))
+        self.wait_for_line(MISSES, f"まちがえた数：{misses + 1}")
+
+    # Message boxes
+
+    def boxes(self):
+        for attempt in range(3):
+            try:
+                return {w.name: Box(w) for w in self.app if w is not None and w.getRole() == pyatspi.ROLE_ALERT}
+            except GLib.Error:
+                # A box that closes while the windows are listed is gone before it is read.
+                if attempt == 2:
+                    raise
+
+    def wait_for_box(self, title, timeout=WAIT_SECONDS):
+        return wait_until(f"box {title!r}", lambda: self.boxes().get(title), timeout)
+
+    def close_box(self, title):
+        self.press(self.boxes()[title].ok_button())
+        wait_until(f"box {title!r} closing", lambda: title not in self.boxes())
+
+    # The end
+
+    def wait_for_exit_without_box(self, timeout=WAIT_SECONDS):
+        """Waits for the process to end, failing if it shows a box on the way out."""
+
+        def ended():
+            if self.process.poll() is not None:
+                return True
+            try:
+                titles = list(self.boxes())
+            except GLib.Error:
+                return False  # the program leaving the bus while being asked
+            expect(not titles, f"no box on the way out, but {titles} opened")
+            return False
+
+        wait_until("end of the process", ended, timeout)
+        return self.process.returncode

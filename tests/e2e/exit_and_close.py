@@ -1,0 +1,24 @@
+"""Ending the program during a game, by Game ▸ Exit and by closing the window through the window
+manager (Alt+F4): status 0 each time, and no summary on the way out."""
+
+from drill import EXIT, LETTER, START, Drill, expect_equal, run_scenario, step
+
+ENDINGS = {
+    "Game ▸ Exit": lambda drill: drill.choose(EXIT),
+    "closing the window": lambda drill: drill.key("alt+F4"),
+}
+
+
+def scenario(program, artifacts):
+    for how, end in ENDINGS.items():
+        with Drill(program) as drill:
+            step(f"a game, then {how}")
+            drill.focus()
+            drill.choose(START)
+            drill.wait_for_line(LETTER, "I")
+            drill.hit()
+            end(drill)
+            expect_equal(drill.wait_for_exit_without_box(), 0, f"exit status after {how}")
+
+
+run_scenario(scenario)

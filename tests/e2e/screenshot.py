@@ -1,0 +1,44 @@
+"""A picture of the window during a game, kept for a person to look at."""
+
+import os
+import subprocess
+
+import pyatspi
+
+from drill import LETTER, START, Drill, run_scenario, step, wait_until
+
+
+def darkest_and_lightest(shot, area):
+    x, y, width, height = area
+    measured = subprocess.run(
+        ["/usr/bin/convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-colorspace", "Gray",
+         "-format", "%[fx:minima] %[fx:maxima]", "info:"],
+        check=True, capture_output=True, text=True,
+    ).stdout
+    return tuple(float(value) for value in measured.split())
+
+
+def scenario(program, artifacts):
+    os.makedirs(artifacts, exist_ok=True)
+    shot = os.path.join(artifacts, "game-window.png")
+    with Drill(program) as drill:
+        drill.focus()
+        step("Start, a hit and a miss")
+        drill.choose(START)
+        drill.wait_for_line(LETTER, "I")
+        drill.hit()
+        drill.miss()
+
+        letter_area = drill.lines[LETTER].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+        def letter_drawn():
+            subprocess.run(["import", "-window", "root", shot], check=True)
+            darkest, lightest = darkest_and_lightest(shot, letter_area)
+            # Black ink on the light window colour.
+            return darkest < 0.3 and lightest > 0.7
+
+        step(f"screenshot to {shot}")
+        wait_until(f"letter drawn in {shot}", letter_drawn)
+
+
+run_scenario(scenario)

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs a command on a private X server of its own (Xvfb, with openbox so that focus comes back
+# after a modal box), then stops what it started. The command sees DISPLAY and a private
+# XDG_RUNTIME_DIR; with --dbus it also gets a session bus of its own (and so an accessibility
+# bus). Usage: with-display.sh [--dbus] [--no-wm] [--screen WxHxD] COMMAND [ARGS...]
+set -euo pipefail
+
+use_dbus=0
+use_wm=1
+screen=1024x768x24
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --dbus) use_dbus=1 ;;
+    --no-wm) use_wm=0 ;;
+    --screen) screen=$2; shift ;;
+    *) break ;;
+    esac
+    shift
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--dbus] [--no-wm] [--screen WxHxD] COMMAND..." >&2; exit 2; }
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+pids=()
+stop() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$runtime"
+}
+trap stop EXIT
+
+# A free display is one whose socket does not exist yet; Xvfb refuses a taken one, so retry.
+display=
+for attempt in $(seq 1 50); do
+    number=$((100 + (RANDOM % 800)))
+    [ -e "/tmp/.X11-unix/X$number" ] && continue
+    Xvfb ":$number" -screen 0 "$screen" -nolisten tcp -noreset >"$runtime/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 1 100); do
+        if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
+            display=":$number"
+            break
+        fi
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -n "$display" ]; then
+        pids+=("$xvfb")
+        break
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+done
+[ -n "$display" ] || { echo "with-display: no X server could be started" >&2; cat "$runtime/xvfb.log" >&2; exit 1; }
+
+export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
+# dconf and caches stay inside the run.
+export XDG_CONFIG_HOME=$runtime/config XDG_CACHE_HOME=$runtime/cache
+if [ "$use_wm" = 1 ]; then
+    openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
+    pids+=("$!")
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+fi
+
+status=0
+if [ "$use_dbus" = 1 ]; then
+    dbus-run-session -- "$@" || status=$?
+else
+    "$@" || status=$?
+fi
+exit "$status"

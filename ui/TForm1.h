@@ -1,0 +1,56 @@
+#pragma once
+
+#include "GameWindow.h"
+#include "ShellCommands.h"
+#include "TypingGame.h"
+#include "ui_TForm1.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <string>
+
+// The drill's only window: it shows what the game sets and hands it the player's commands,
+// keystrokes (as code page 932 bytes) and timer ticks.
+class TForm1 : public QMainWindow, public game::GameWindow, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(ui::ShellCommands commands, QWidget* parent = nullptr);
+
+    void setCaption(game::Label label, std::string_view text) override;
+    std::string caption(game::Label label) const override;
+    void setItemVisible(game::MenuItem item, bool visible) override;
+    void setTimerInterval(int milliseconds) override;
+    void showMessage(std::string_view text, std::string_view title) override;
+
+    const game::TypingGame& typingGame() const { return game_; }
+
+public slots:
+    void K2Click();
+    void K3Click();
+    void Timer1Timer();
+    void Exit1Click();
+    void M_VerClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormKeyPress(const QString& text);
+    QLabel* label(game::Label label) const;
+    bool inMenuMode() const;
+    void enterMenuMode();
+
+    QAction* N1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    ui::ShellCommands commands_;
+    std::array<std::string, 4> captions_;
+    bool centred_ = false;
+    game::TypingGame game_{*this};
+};
