@@ -4,7 +4,8 @@ its window being mapped on the X server, polled with xdotool every few milliseco
 Cold runs start with no wineserver for the prefix; warm runs find it (and Wine's desktop process)
 already running, as a player's second launch would.
 
-    python3 bench/win32_launch.py [RUNS]      (after scripts/build.sh)
+    tests/support/with-display.sh --no-wm python3 bench/win32_launch.py [RUNS]
+    (after scripts/build.sh)
 """
 
 import os
@@ -48,8 +49,7 @@ def main():
     runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
     if not os.path.isdir(os.path.join(wine_desktop.wine_dir(), "prefix")):
         wine_prefix.create()
-    x = wine_desktop.XServer()
-    environment = wine_desktop.wine_environment(x.display)
+    environment = wine_desktop.wine_environment(os.environ["DISPLAY"])
     try:
         cold = []
         for _ in range(runs):
@@ -58,7 +58,6 @@ def main():
         warm = [launch(environment) for _ in range(runs)]
     finally:
         wine_desktop.stop_wine(environment)
-        x.stop()
     for name, times in (("cold", cold), ("warm", warm)):
         print(f"{name}: median {statistics.median(times) * 1000:.0f} ms, "
               f"min {min(times) * 1000:.0f} ms, max {max(times) * 1000:.0f} ms "

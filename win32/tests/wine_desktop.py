@@ -2,8 +2,9 @@
 
 The tests reach the program the way a player does, with keys typed through the X server, and read
 its state with the probe, a helper program that asks the window itself (FindWindowA, WM_GETTEXT)
-from inside the same Wine. Paths come from CTest: MOJIPON_EXE, MOJIPON_PROBE and MOJIPON_WINE_DIR
-(the locale and the Wine prefix that the setup made there).
+from inside the same Wine. They run on a private X server without a window manager
+(tests/support/with-display.sh --no-wm). Paths come from CTest: MOJIPON_EXE, MOJIPON_PROBE and
+MOJIPON_WINE_DIR (the locale and the Wine prefix that the setup made there).
 """
 
 import os
@@ -24,7 +25,7 @@ GAME_FIRST_ITEM = ("F10", "Down", "Return")
 GAME_FIRST_ITEM_BY_ALT = ("alt", "Down", "Return")
 GAME_EXIT = ("F10", "Down", "Down", "Return")
 HELP_VERSION = ("F10", "Right", "Down", "Return")
-TOOLS = (WINE, WINESERVER, "Xvfb", "xdpyinfo", "xdotool", "localedef")
+TOOLS = (WINE, WINESERVER, "Xvfb", "xdotool", "localedef")
 
 
 def require_tools():
@@ -69,32 +70,6 @@ def stop_wine(environment):
     subprocess.run([WINESERVER, "-w"], env=environment, check=False, timeout=30)
 
 
-class XServer:
-    """Xvfb on a display it picks itself, stopped when the test ends."""
-
-    def __init__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            self.process.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number
-        wait_for(lambda: subprocess.run(["xdpyinfo", "-display", self.display],
-                                        stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL).returncode,
-                 "the X server " + self.display, accept=lambda status: status == 0)
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=10)
-
-
 class Box:
     def __init__(self, title, text, icon):
         self.title, self.text, self.icon = title, text, icon
@@ -108,12 +83,13 @@ def decoded(field):
 
 
 class Drill:
-    """One run of the program: its X server, its Wine and the probe reading its window."""
+    """One run of the program: its Wine and the probe reading its window."""
 
     def __init__(self):
         require_tools()
-        self.x = XServer()
-        self.environment = wine_environment(self.x.display)
+        if "DISPLAY" not in os.environ:
+            raise RuntimeError("no X display: run under tests/support/with-display.sh --no-wm")
+        self.environment = wine_environment(os.environ["DISPLAY"])
         self.log = tempfile.TemporaryFile()
         try:
             self.program = subprocess.Popen([WINE, os.environ["MOJIPON_EXE"]],
@@ -144,7 +120,6 @@ class Drill:
                 process.wait()
         if getattr(self, "probe", None) is not None:
             self.probe.stdout.close()
-        self.x.stop()
         self.log.close()
 
     def ask(self, command):
