@@ -405,7 +405,6 @@ private:
         for (int inputs = between(3, 30); inputs > 0 && failure.isEmpty(); --inputs) {
             keysUnderBox(box->windowHandle());
         }
-        check(!probe->inMenuMode(), QStringLiteral("menu mode under a box"));
         if (summary) {
             // The box closes next and the game returns to idle.
             gameOn = false;
@@ -570,6 +569,43 @@ private slots:
         }
         QCOMPARE(closer.seen.size(), 1u);
         QCOMPARE(judgedUnderBox, 0);
+    }
+
+    // Losing the keyboard to another window ends menu mode. When the window comes back, the
+    // keyboard must come back to the game, not to a menu bar that no longer drives the menu.
+    void menuModeEndsWhenTheWindowLosesTheKeyboard_data() {
+        QTest::addColumn<bool>("menuOpen");
+        QTest::addColumn<bool>("toTheSummary");
+        QTest::newRow("menu bar, the last tick") << false << true;
+        QTest::newRow("open menu, the last tick") << true << true;
+        QTest::newRow("menu bar, another window") << false << false;
+    }
+
+    void menuModeEndsWhenTheWindowLosesTheKeyboard() {
+        QFETCH(bool, menuOpen);
+        QFETCH(bool, toTheSummary);
+        ModalBoxCloser closer;
+        choose("K2");
+        click(window(), f10());
+        if (menuOpen) {
+            click(QGuiApplication::focusWindow(), {Qt::Key_Down, Qt::NoModifier, {}, false});
+        }
+        QVERIFY(probe->inMenuMode());
+        if (toTheSummary) {
+            tickToTheEnd();
+            QCOMPARE(closer.seen.size(), 1u);
+            choose("K2");
+        } else {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            form->activateWindow();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        click(QGuiApplication::focusWindow(), {Qt::Key_X, Qt::NoModifier, {"x", "x"}, true});
+        QCOMPARE(probe->judged(), 1);
+        QVERIFY(!probe->inMenuMode());
     }
 
     void aStormKeepsTheCountsAndTheState() {

@@ -13,7 +13,8 @@ Keystroke silent(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return {code, modifiers, {}, true};
 }
 
-// A modifier key holds its own modifier while down and lets go of it on release.
+// Modifiers are the state before the event, as X reports them: a modifier key's press comes
+// without its own modifier and its release with it. Qt's event turns that round.
 Qt::KeyboardModifiers ownModifier(int code) {
     switch (code) {
     case Qt::Key_Shift:
@@ -29,8 +30,8 @@ Qt::KeyboardModifiers ownModifier(int code) {
 
 void send(QWindow* window, QEvent::Type type, const Keystroke& key, bool autoRepeat) {
     const Qt::KeyboardModifiers modifiers = type == QEvent::KeyPress
-                                                ? key.modifiers | ownModifier(key.code)
-                                                : key.modifiers & ~ownModifier(key.code);
+                                                ? key.modifiers & ~ownModifier(key.code)
+                                                : key.modifiers | ownModifier(key.code);
     qt_handleKeyEvent(window, type, key.code, modifiers, key.typed.text, autoRepeat,
                       static_cast<ushort>(std::max<qsizetype>(1, key.typed.text.size())));
 }
