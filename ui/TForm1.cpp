@@ -190,8 +190,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed text is typed; the pre-edit string is still being composed.
-    if (!inMenuMode()) {
+    // Only committed text is typed; the pre-edit string is still being composed. Keys are kept
+    // from the window while a box is open, but an input method commits to the focus object, which
+    // stays the window until the box has been activated.
+    if (!inMenuMode() && QApplication::activeModalWidget() == nullptr) {
         FormKeyPress(event->commitString());
     }
     event->accept();
