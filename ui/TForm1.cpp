@@ -168,6 +168,16 @@ void TForm1::enterMenuMode() {
     QApplication::sendEvent(this, &release);
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    // Losing the keyboard to another window ends menu mode. The window would otherwise hand the
+    // keyboard back to the menu bar, which then no longer drives the menu but still holds every
+    // key away from the game.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && MainMenu1->hasFocus()) {
+        setFocus();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 bool TForm1::focusNextPrevChild(bool) {
     // Tab is a dialog key here even with nothing to move the focus to, except while a mouse
     // button is held, when it arrives as a character.
