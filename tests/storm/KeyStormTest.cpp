@@ -138,14 +138,13 @@ private:
                   .arg(firstHits ? "a hit" : "a miss"));
     }
 
-    // Where the keyboard's keys go: the window with the focus, which is the drill's own unless
-    // one of its menus is open.
-    QWindow* keyboard() {
-        QWindow* focused = QGuiApplication::focusWindow();
-        check(focused == window() || QApplication::activePopupWidget() != nullptr,
-              QStringLiteral("the keyboard is not on the drill's window"));
-        return focused != nullptr ? focused : window();
-    }
+    // Where the keyboard's keys go: on a desktop the drill's window keeps the keyboard while its
+    // menus are open, and the toolkit hands the keys to an open menu.
+    QWindow* keyboard() const { return window(); }
+
+    // Between a player's actions the event loop runs: menus open and close, windows are
+    // activated, labels repaint, and the countdown may tick.
+    void letEventsRun() { QCoreApplication::processEvents(); }
 
     // A desktop hands the keyboard back to the window once a box has closed.
     void settle() {
@@ -166,7 +165,7 @@ private:
         deliver(key.typed, reachesGame, [&] { press(to, key); });
         for (int repeat = 0; repeat < repeats && failure.isEmpty(); ++repeat) {
             Keystroke again = key;
-            if (between(0, 9) == 0) {
+            if (between(0, 9) == 0 && !key.typed.pairsWith(key.typed)) {
                 for (int more = between(1, 7); more > 0; --more) {
                     again.typed.append(key.typed);
                 }
@@ -233,6 +232,9 @@ private:
     }
 
     void compose(QObject* to, bool reachesGame) {
+        if (to == nullptr) {
+            return; // no window has the focus: an input context has nowhere to commit
+        }
         const Composition made = randomComposition();
         deliver(made.committed, reachesGame,
                 [&] { QCoreApplication::sendEvent(to, made.event.get()); });
@@ -267,6 +269,7 @@ private:
         }
         check(probe->inMenuMode(), QStringLiteral("no menu mode"));
         for (int inputs = between(1, 8); inputs > 0 && failure.isEmpty(); --inputs) {
+            letEventsRun();
             inMenuMode();
         }
         if (probe->running() && between(0, 4) == 0) {
@@ -276,10 +279,17 @@ private:
         } else {
             doing = QStringLiteral("Escape out of menu mode");
             for (int tries = 0; tries < 4 && probe->inMenuMode(); ++tries) {
+                letEventsRun();
                 deliver(escape().typed, false, [&] { click(keyboard(), escape()); });
             }
         }
         check(!probe->inMenuMode(), QStringLiteral("still in menu mode"));
+        // The offscreen platform gives an opening menu the focus and leaves no window with it
+        // once the menu closes; a desktop never took it from the drill's window.
+        if (QGuiApplication::focusWindow() == nullptr) {
+            form->activateWindow();
+        }
+        settle();
     }
 
     void inMenuMode() {
@@ -441,9 +451,9 @@ private:
 
     // The countdown goes on under the About box; its last tick opens the summary on top.
     void ticksUnderAbout() {
-        if (between(0, 1) == 0) {
-            const int left = form->typingGame().secondsLeft();
-            for (int ticks = between(1, std::max(1, std::min(left, 10))); ticks > 0; --ticks) {
+        const int left = form->typingGame().secondsLeft();
+        if (left > 0 && between(0, 1) == 0) {
+            for (int ticks = between(1, std::min(left, 10)); ticks > 0; --ticks) {
                 tick();
             }
             return;
@@ -473,6 +483,7 @@ private:
         } else {
             aboutBox();
         }
+        letEventsRun();
         if (!failure.isEmpty()) {
             return;
         }

@@ -46,8 +46,8 @@ Keystroke RandomKeys::character() {
     TypedText typed;
     // Mostly one character; a dead key or a compose sequence may hand over a few at once.
     texts_.appendCharacter(typed);
-    if (between(0, 9) == 0) {
-        typed.append(texts_.characters(between(1, 3)));
+    for (int more = between(0, 9) == 0 ? between(1, 3) : 0; more > 0; --more) {
+        texts_.appendCharacter(typed);
     }
     int code = 0; // a character with no key of its own in the toolkit
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;

@@ -57,11 +57,9 @@ void RandomText::appendCharacter(TypedText& to) {
     } else {
         // A lone low surrogate after a lone high one would make a pair; a second high one keeps
         // both unpaired.
-        const bool afterHigh = !to.text.isEmpty() && to.text.back().isHighSurrogate();
-        const bool high = afterHigh || between(0, 1) == 0;
-        to.append(
-            single(static_cast<char16_t>(high ? between(0xD800, 0xDBFF) : between(0xDC00, 0xDFFF)),
-                   noForm));
+        const TypedText low = single(static_cast<char16_t>(between(0xDC00, 0xDFFF)), noForm);
+        const bool high = to.pairsWith(low) || between(0, 1) == 0;
+        to.append(high ? single(static_cast<char16_t>(between(0xD800, 0xDBFF)), noForm) : low);
     }
 }
 

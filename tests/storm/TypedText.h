@@ -16,6 +16,13 @@ struct TypedText {
         text += more.text;
         bytes += more.bytes;
     }
+
+    // Whether `next` would begin with a low surrogate that pairs with a high one this ends with,
+    // making one character of the two halves and leaving the bytes no longer the sum of both.
+    bool pairsWith(const TypedText& next) const {
+        return !text.isEmpty() && text.back().isHighSurrogate() && !next.text.isEmpty() &&
+               next.text.front().isLowSurrogate();
+    }
 };
 
 // Deals random code units of every kind the drill may be sent: ASCII with its control
