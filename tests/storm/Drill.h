@@ -4,16 +4,20 @@
 
 #include <QString>
 
-// What a player can see of the drill, read from the window's parts by name, and whether it all
-// agrees with one of the drill's two states.
-class DrillProbe {
+// The drill's window as a player meets it: what it shows, read from its parts by name, whether
+// that all agrees with one of its two states, and its menu commands and countdown to drive.
+class Drill {
 public:
-    explicit DrillProbe(TForm1& form) : form_(form) {}
+    explicit Drill(TForm1& form) : form_(form) {}
+
+    TForm1& form() const { return form_; }
+    QWindow* window() const { return form_.windowHandle(); }
 
     bool running() const { return form_.typingGame().running(); }
     int hits() const { return form_.typingGame().hits(); }
     int misses() const { return form_.typingGame().misses(); }
     int judged() const { return hits() + misses(); }
+    int secondsLeft() const { return form_.typingGame().secondsLeft(); }
     QString letterShown() const;
 
     // The menu bar holds the keyboard, or one of its menus is open.
@@ -22,6 +26,13 @@ public:
     // Empty when everything shown agrees with the game being idle or running; otherwise what
     // disagrees.
     QString disagreement() const;
+
+    // Chooses a menu item and lets its command, which is queued, run.
+    void choose(const char* actionName) const;
+    // One tick of the countdown, as the timer delivers it.
+    void tick() const;
+    // Ticks until the game ends; the last tick's summary box must be answered by a closer.
+    void tickToTheEnd() const;
 
     template <typename T> T* part(const char* name) const {
         auto* found = form_.findChild<T*>(QString::fromLatin1(name));

@@ -1,4 +1,4 @@
-#include "DrillProbe.h"
+#include "Drill.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -20,19 +20,34 @@ void expect(QStringList& wrong, const char* what, bool holds) {
 
 } // namespace
 
-QString DrillProbe::letterShown() const {
+void Drill::choose(const char* actionName) const {
+    part<QAction>(actionName)->trigger();
+    QCoreApplication::processEvents();
+}
+
+void Drill::tick() const {
+    QMetaObject::invokeMethod(&form_, "Timer1Timer");
+}
+
+void Drill::tickToTheEnd() const {
+    for (int ticks = 0; ticks <= 60 && running(); ++ticks) {
+        tick();
+    }
+}
+
+QString Drill::letterShown() const {
     return part<QLabel>("Label1")->text();
 }
 
-bool DrillProbe::inMenuMode() const {
+bool Drill::inMenuMode() const {
     return part<QMenuBar>("MainMenu1")->hasFocus() || QApplication::activePopupWidget() != nullptr;
 }
 
-QString DrillProbe::disagreement() const {
+QString Drill::disagreement() const {
     return running() ? runningDisagreement() : idleDisagreement();
 }
 
-QString DrillProbe::idleDisagreement() const {
+QString Drill::idleDisagreement() const {
     QStringList wrong;
     expect(wrong, "Start shown", part<QAction>("K2")->isVisible());
     expect(wrong, "Abort hidden", !part<QAction>("K3")->isVisible());
@@ -46,7 +61,7 @@ QString DrillProbe::idleDisagreement() const {
     return wrong.isEmpty() ? QString() : QStringLiteral("idle, but ") + wrong.join(u"; ");
 }
 
-QString DrillProbe::runningDisagreement() const {
+QString Drill::runningDisagreement() const {
     QStringList wrong;
     expect(wrong, "Start hidden", !part<QAction>("K2")->isVisible());
     expect(wrong, "Abort shown", part<QAction>("K3")->isVisible());
@@ -61,6 +76,6 @@ QString DrillProbe::runningDisagreement() const {
            QStringLiteral("まちがえた数：%1").arg(misses()));
     // The line shows the second the last tick showed, one more than the countdown holds.
     expect(wrong, "Label4", part<QLabel>("Label4")->text(),
-           QStringLiteral("のこり時間：%1秒").arg(form_.typingGame().secondsLeft() + 1));
+           QStringLiteral("のこり時間：%1秒").arg(secondsLeft() + 1));
     return wrong.isEmpty() ? QString() : QStringLiteral("running, but ") + wrong.join(u"; ");
 }
