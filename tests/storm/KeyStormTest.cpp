@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QTest>
 
 #include <memory>
@@ -160,6 +161,21 @@ private slots:
         click(window(), {Qt::Key_X, Qt::NoModifier, {"x", "x"}, true});
         QCOMPARE(drill->judged(), 1);
         QVERIFY(!drill->inMenuMode());
+    }
+
+    // No menu item has an accelerator, so no typed character chooses one. A NUL character
+    // (from a layout that types it without Ctrl) in the Help menu, whose only item is Version
+    // information, must choose nothing either.
+    void aNulTypedInAnOpenMenuChoosesNothing() {
+        ModalBoxCloser closer;
+        click(window(), f10());
+        click(window(), {Qt::Key_Right, Qt::NoModifier, {}, false});
+        click(window(), {Qt::Key_Down, Qt::NoModifier, {}, false});
+        QCOMPARE(QApplication::activePopupWidget(), drill->part<QMenu>("M_Help"));
+        click(window(), {0, Qt::NoModifier, {QString(QChar(0)), {}}, false});
+        QCoreApplication::processEvents();
+        QCOMPARE(closer.seen.size(), 0u);
+        QCOMPARE(QApplication::activePopupWidget(), drill->part<QMenu>("M_Help"));
     }
 
     void aStormKeepsTheCountsAndTheState() {
