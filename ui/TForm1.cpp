@@ -63,6 +63,19 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     connect(M_Ver, &QAction::triggered, this, &TForm1::M_VerClick, Qt::QueuedConnection);
 
     setAttribute(Qt::WA_InputMethodEnabled);
+    K1->installEventFilter(this);
+    M_Help->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // No item has an accelerator, so no typed character chooses one; but an open menu takes a NUL
+    // for the accelerator of every item without one, and chooses an item that is alone in its
+    // menu.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text() == QString(QChar(u'\0'))) {
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QLabel* TForm1::label(game::Label which) const {
