@@ -62,6 +62,19 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     connect(M_Ver, &QAction::triggered, this, &TForm1::M_VerClick, Qt::QueuedConnection);
 
     setAttribute(Qt::WA_InputMethodEnabled);
+    K1->installEventFilter(this);
+    M_Help->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // No item has an accelerator, so no typed character chooses one; but an open menu takes a NUL
+    // for the accelerator of every item without one, and chooses an item that is alone in its
+    // menu.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text() == QString(QChar(u'\0'))) {
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QLabel* TForm1::label(game::Label which) const {
@@ -165,6 +178,16 @@ void TForm1::enterMenuMode() {
     QApplication::sendEvent(this, &release);
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    // Losing the keyboard to another window ends menu mode. The window would otherwise hand the
+    // keyboard back to the menu bar, which then no longer drives the menu but still holds every
+    // key away from the game.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && MainMenu1->hasFocus()) {
+        setFocus();
+    }
+    QMainWindow::changeEvent(event);
+}
+
 bool TForm1::focusNextPrevChild(bool) {
     // Tab is a dialog key here even with nothing to move the focus to, except while a mouse
     // button is held, when it arrives as a character.
@@ -187,8 +210,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed text is typed; the pre-edit string is still being composed.
-    if (!inMenuMode()) {
+    // Only committed text is typed; the pre-edit string is still being composed. Keys are kept
+    // from the window while a box is open, but an input method commits to the focus object, which
+    // stays the window until the box has been activated.
+    if (!inMenuMode() && QApplication::activeModalWidget() == nullptr) {
         FormKeyPress(event->commitString());
     }
     event->accept();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "TForm1.h"
+
+#include <QString>
+
+// The drill's window as a player meets it: what it shows, read from its parts by name, whether
+// that all agrees with one of its two states, and its menu commands and countdown to drive.
+class Drill {
+public:
+    explicit Drill(TForm1& form) : form_(form) {}
+
+    TForm1& form() const { return form_; }
+    QWindow* window() const { return form_.windowHandle(); }
+
+    bool running() const { return form_.typingGame().running(); }
+    int hits() const { return form_.typingGame().hits(); }
+    int misses() const { return form_.typingGame().misses(); }
+    int judged() const { return hits() + misses(); }
+    int secondsLeft() const { return form_.typingGame().secondsLeft(); }
+    QString letterShown() const;
+
+    // The menu bar holds the keyboard, or one of its menus is open.
+    bool inMenuMode() const;
+
+    // Empty when everything shown agrees with the game being idle or running; otherwise what
+    // disagrees.
+    QString disagreement() const;
+
+    // Chooses a menu item and lets its command, which is queued, run.
+    void choose(const char* actionName) const;
+    // One tick of the countdown, as the timer delivers it.
+    void tick() const;
+    // Ticks until the game ends; the last tick's summary box must be answered by a closer.
+    void tickToTheEnd() const;
+
+    template <typename T> T* part(const char* name) const {
+        auto* found = form_.findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no part named %s", name);
+        }
+        return found;
+    }
+
+private:
+    QString idleDisagreement() const;
+    QString runningDisagreement() const;
+
+    TForm1& form_;
+};
