@@ -24,8 +24,9 @@ constexpr QSize designFrame(244, 128);
 
 TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     : QMainWindow(parent), commands_(std::move(commands)) {
-    ui::registerFontSubstitutes();
     setupUi(this);
+    setFont(ui::withInstalledFace(font()));
+    Label1->setFont(ui::withInstalledFace(Label1->font()));
 
     // The separator has no name in the form; the window's parts are all found by name.
     for (QAction* action : K1->actions()) {
