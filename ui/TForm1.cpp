@@ -27,6 +27,12 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     setupUi(this);
     setFont(ui::withInstalledFace(font()));
     Label1->setFont(ui::withInstalledFace(Label1->font()));
+    // The desktop's font, used by the menu and the message boxes, keeps its size and weight but
+    // draws in the window's face: its own face has no Japanese, and the one it falls back on
+    // would be a second font file to open at start-up and to keep in memory.
+    QFont desktopFont = QApplication::font();
+    desktopFont.setFamily(font().family());
+    QApplication::setFont(desktopFont);
 
     // The separator has no name in the form; the window's parts are all found by name.
     for (QAction* action : K1->actions()) {
