@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
-runs=21
+runs=31
 display="$root/tests/support/with-display.sh"
 bin=$build/bench
 
