@@ -239,6 +239,11 @@ private slots:
         QCOMPARE(QFontInfo(letterFont).pixelSize(), 64);
         QCOMPARE(QFontInfo(part<QLabel>("Label2")->font()).pixelSize(), 12);
         QVERIFY(QFontMetrics(letterFont).inFont(QChar(u'？')));
+        // The menu and the boxes draw in the window's face, so no second Japanese face is loaded
+        // beside it.
+        const QFont menuFont = part<QMenuBar>("MainMenu1")->font();
+        QCOMPARE(QFontInfo(menuFont).family(), QFontInfo(part<QLabel>("Label2")->font()).family());
+        QCOMPARE(QApplication::font().family(), menuFont.family());
     }
 
     void theSummaryBoxEndsTheGame() {
