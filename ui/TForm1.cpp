@@ -23,8 +23,15 @@ constexpr QSize designFrame(244, 128);
 
 TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     : QMainWindow(parent), commands_(std::move(commands)) {
-    ui::registerFontSubstitutes();
     setupUi(this);
+    setFont(ui::withInstalledFace(font()));
+    Label1->setFont(ui::withInstalledFace(Label1->font()));
+    // The desktop's font, used by the menu and the message boxes, keeps its size and weight but
+    // draws in the window's face: its own face has no Japanese, and the one it falls back on
+    // would be a second font file to open at start-up and to keep in memory.
+    QFont desktopFont = QApplication::font();
+    desktopFont.setFamily(font().family());
+    QApplication::setFont(desktopFont);
 
     // The separator has no name in the form; the window's parts are all found by name.
     for (QAction* action : K1->actions()) {
@@ -33,10 +40,11 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
             N1->setObjectName(QStringLiteral("N1"));
         }
     }
-    // The menu keeps the desktop's menu font rather than the window's bold one.
-    MainMenu1->setFont(QApplication::font(MainMenu1));
-    K1->setFont(QApplication::font(K1));
-    M_Help->setFont(QApplication::font(M_Help));
+    // The menu bar draws in the desktop's menu font, as menus do; a font set on a child takes
+    // whatever it leaves unset from the window, so every property is marked as set.
+    QFont menuFont = QApplication::font(MainMenu1);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    MainMenu1->setFont(menuFont);
 
     QPalette look = palette();
     look.setColor(QPalette::Window, look.color(QPalette::Button));

@@ -226,18 +226,25 @@ private slots:
         const QString japanese = QStringLiteral("正解数：まちがえた数：のこり時間：秒？");
         for (const char* name : {"Label2", "Label3", "Label4"}) {
             const QFont font = part<QLabel>(name)->font();
-            QCOMPARE(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
+            // The named face, or its stand-in, is chosen once: what draws is what was asked for.
+            QCOMPARE(QFontInfo(font).family(), font.family());
             QCOMPARE(font.bold(), true);
             for (const QChar c : japanese) {
                 QVERIFY2(QFontMetrics(font).inFont(c), qPrintable(QFontInfo(font).family()));
             }
         }
         const QFont letterFont = part<QLabel>("Label1")->font();
-        QCOMPARE(letterFont.family(), QStringLiteral("ＤＦPOP体"));
+        QCOMPARE(QFontInfo(letterFont).family(), letterFont.family());
         QCOMPARE(QFontInfo(letterFont).bold(), true);
         QCOMPARE(QFontInfo(letterFont).pixelSize(), 64);
         QCOMPARE(QFontInfo(part<QLabel>("Label2")->font()).pixelSize(), 12);
         QVERIFY(QFontMetrics(letterFont).inFont(QChar(u'？')));
+        // The menu and the boxes draw in the window's face, so no second Japanese face is loaded
+        // beside it.
+        const QFont menuFont = part<QMenuBar>("MainMenu1")->font();
+        QCOMPARE(QFontInfo(menuFont).family(), QFontInfo(part<QLabel>("Label2")->font()).family());
+        QCOMPARE(QApplication::font().family(), menuFont.family());
+        QCOMPARE(QFontInfo(menuFont).bold(), false);
     }
 
     // Run at several densities: the whole window grows with its contents, so nothing is clipped.
