@@ -200,13 +200,13 @@ int main(int argc, char** argv) {
     const int runs = std::atoi(argv[1]);
     std::vector<std::pair<std::string, std::string>> programs;
     for (int i = 2; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const std::size_t equals = spec.find('=');
+        const std::string assignment = argv[i];
+        const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos) {
             std::fprintf(stderr, "not NAME=PROGRAM: %s\n", argv[i]);
             return 2;
         }
-        programs.emplace_back(spec.substr(0, equals), spec.substr(equals + 1));
+        programs.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
     }
     try {
         Observer observer;
