@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "ErrorDisplay.h"
+#include "TitleBarFit.h"
 
 #include <QIcon>
 
@@ -18,6 +19,7 @@ DrillApplication::DrillApplication(int& argc, char** argv) : QApplication(argc, 
     setWindowIcon(
         QIcon::fromTheme(QStringLiteral(MOJIPON_APP_ID),
                          QIcon(applicationDirPath() + QStringLiteral("/" MOJIPON_INSTALLED_ICON))));
+    installEventFilter(new ui::TitleBarFit(this));
 }
 
 bool DrillApplication::notify(QObject* receiver, QEvent* event) {
