@@ -3,10 +3,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QWidget>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace ui {
 namespace {
@@ -34,9 +33,20 @@ int titleBarWidth(const QString& title) {
 }
 
 void fitTitleBar(QWidget& window) {
-    const int width = titleBarWidth(window.windowTitle());
-    window.setMaximumWidth(std::max(window.maximumWidth(), width));
-    window.setMinimumWidth(std::max(window.minimumWidth(), width));
+    const int missing = titleBarWidth(window.windowTitle()) - window.width();
+    if (missing <= 0) {
+        return;
+    }
+    if (qobject_cast<QMessageBox*>(&window) != nullptr) {
+        // A message box fixes its own size from its contents whenever its layout changes, but it
+        // keeps wider margins, which also centre the contents in the width the title needs.
+        QMargins margins = window.contentsMargins();
+        margins.setLeft(margins.left() + missing / 2);
+        margins.setRight(margins.right() + missing - missing / 2);
+        window.setContentsMargins(margins);
+    } else {
+        window.setMinimumWidth(window.width() + missing);
+    }
 }
 
 bool TitleBarFit::eventFilter(QObject* watched, QEvent* event) {

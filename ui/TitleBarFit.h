@@ -15,7 +15,7 @@ namespace ui {
 // The narrowest window, in device-independent pixels, in whose own title bar `title` is whole.
 int titleBarWidth(const QString& title);
 
-// Widens `window` to titleBarWidth() of its title, also when its width is fixed.
+// Widens `window` to titleBarWidth() of its title; a message box too, which sizes itself.
 void fitTitleBar(QWidget& window);
 
 // Fits the title bar of every window of the program as it is shown, wherever Qt draws it itself.

@@ -202,6 +202,24 @@ class Drill:
         self.press(self.items[caption])
 
     def focus(self):
+        if os.environ.get("QT_QPA_PLATFORM") == "wayland":
+            self._focus_compositor()
+        else:
+            self._focus_x_window()
+        wait_until("active main window", self.window_active)
+
+    def _focus_compositor(self):
+        # Keys reach a Wayland window through the compositor's own X window; the compositor
+        # hands them to the window it has made active.
+        window = wait_until(
+            "compositor's X window",
+            lambda: subprocess.run(
+                ["xdotool", "search", "--class", "^Weston Compositor$"], capture_output=True, text=True
+            ).stdout.split(),
+        )
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
+
+    def _focus_x_window(self):
         window = wait_until(
             "mapped X window",
             lambda: subprocess.run(
@@ -212,7 +230,6 @@ class Drill:
         )
         expect_equal(len(window), 1, "visible X windows of the program")
         subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], check=True)
-        wait_until("active main window", self.window_active)
 
     def type(self, text):
         # A shorter delay lost characters in a fresh process.

@@ -2,22 +2,27 @@
 # Runs a command on a private X server of its own (Xvfb, with openbox so that focus comes back
 # after a modal box), then stops what it started. The command sees DISPLAY and a private
 # XDG_RUNTIME_DIR; with --dbus it also gets a session bus of its own (and so an accessibility
-# bus). Usage: with-display.sh [--dbus] [--no-wm] [--screen WxHxD] COMMAND [ARGS...]
+# bus). With --weston the command gets a Wayland compositor instead of a window manager: weston
+# nested in the X server, filling its screen on a plain background, with WAYLAND_DISPLAY set;
+# keys and clicks sent to weston's X window reach its Wayland clients.
+# Usage: with-display.sh [--dbus] [--no-wm] [--weston] [--screen WxHxD] COMMAND [ARGS...]
 set -euo pipefail
 
 use_dbus=0
 use_wm=1
+use_weston=0
 screen=1024x768x24
 while [ $# -gt 0 ]; do
     case "$1" in
     --dbus) use_dbus=1 ;;
     --no-wm) use_wm=0 ;;
+    --weston) use_weston=1; use_wm=0 ;;
     --screen) screen=$2; shift ;;
     *) break ;;
     esac
     shift
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--dbus] [--no-wm] [--screen WxHxD] COMMAND..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--dbus] [--no-wm] [--weston] [--screen WxHxD] COMMAND..." >&2; exit 2; }
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -63,6 +68,37 @@ if [ "$use_wm" = 1 ]; then
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.05
     done
+fi
+if [ "$use_weston" = 1 ]; then
+    # No panel, no screen lock, no fading and one colour behind the windows, so that a picture
+    # shows only the clients as they draw themselves.
+    cat >"$runtime/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+background-color=0xff204060
+panel-position=none
+locking=false
+startup-animation=none
+animation=none
+close-animation=none
+focus-animation=none
+INI
+    size=${screen%x*}
+    # The socket lives in the private XDG_RUNTIME_DIR, so one name serves every run.
+    weston --config="$runtime/weston.ini" --backend=x11-backend.so --socket=wayland-test \
+        --use-pixman --width="${size%x*}" --height="${size#*x}" >"$runtime/weston.log" 2>&1 &
+    pids+=("$!")
+    for _ in $(seq 1 200); do
+        [ -S "$runtime/wayland-test" ] && break
+        kill -0 "${pids[-1]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -S "$runtime/wayland-test" ] || { echo "with-display: weston did not start" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+    export WAYLAND_DISPLAY=wayland-test
+else
+    # A desktop's own Wayland session stays out of the run.
+    unset WAYLAND_DISPLAY
 fi
 
 status=0
