@@ -27,6 +27,7 @@ echo "Depends: $depends_line"
 expect "package name" "$(dpkg-deb -f "$deb" Package)" mojipon
 expect "section" "$(dpkg-deb -f "$deb" Section)" education
 expect "architecture" "$(dpkg-deb -f "$deb" Architecture)" "$(dpkg --print-architecture)"
+expect "recommended" "$(dpkg-deb -f "$deb" Recommends)" qt6-wayland
 
 # Each relation on its own line, so that a clause is matched whole.
 relations=$(sed 's/, /\n/g' <<<"$depends_line")
