@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "KeyboardRules.h"
+#include "ModalBox.h"
 #include "QtCp932.h"
 #include "Texts.h"
 #include "WindowLayout.h"
@@ -11,8 +12,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 
 #include <stdexcept>
@@ -164,15 +163,7 @@ void TForm1::setTimerInterval(int milliseconds) {
 }
 
 void TForm1::showMessage(std::string_view text, std::string_view title) {
-    QMessageBox box(QMessageBox::NoIcon, cp932::toQString(title), cp932::toQString(text),
-                    QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
-    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    box.exec();
-    // Typing goes on where it was, whether or not a window manager hands the focus back.
-    if (previouslyActive != nullptr) {
-        previouslyActive->activateWindow();
-    }
+    ui::showModalBox(QMessageBox::NoIcon, cp932::toQString(title), cp932::toQString(text), this);
 }
 
 void TForm1::K2Click() {
