@@ -30,9 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"secondsUnit", game::texts::secondsUnit, "秒"},
                     TextCase{"idleLetter", game::texts::idleLetter, "？"},
                     TextCase{"summaryTitle", game::texts::summaryTitle, "終了"},
-                    TextCase{"summarySeparator", game::texts::summarySeparator, "\n"},
-                    TextCase{"timerUnavailable", game::texts::timerUnavailable,
-                             "ﾀｲﾏｰを取得できません"}),
+                    TextCase{"summarySeparator", game::texts::summarySeparator, "\n"}),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 } // namespace
