@@ -53,6 +53,8 @@ TYPED_TEST_P(GameWindowContract, ACaptionReadsBackByteForByteAndShowsItsCharacte
         {"\x83\x5c", "ソ"},
         {"\x95\x5c", "表"},
         {"\x81\x60", "～"},
+        {"\xb1", "ｱ"},
+        {"\x82\x61", "Ｂ"},
         {"\x5c", "\\"},
         {"\x90\xb3\x89\xf0\x90\x94\x81\x46\x31\x32", "正解数：12"},
     };

@@ -1,7 +1,8 @@
-// Every front end builds its window from these code page 932 bytes; decoding each one shows that
-// no byte is wrong.
-#include "WindowTexts.h"
+// Every text the program shows is stored as code page 932 bytes, the game's and the window's
+// alike; decoding each one shows that no byte is wrong.
+#include "Texts.h"
 #include "Cp932.h"
+#include "WindowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,24 @@ void PrintTo(const TextCase& textCase, std::ostream* out) {
     *out << textCase.name;
 }
 
-class WindowText : public testing::TestWithParam<TextCase> {};
+class ShownText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(WindowText, DecodesToItsJapanese) {
+TEST_P(ShownText, DecodesToItsJapanese) {
     EXPECT_EQ(cp932::toUtf8(GetParam().bytes), GetParam().japanese);
 }
 
 namespace texts = shell::texts;
 
 INSTANTIATE_TEST_SUITE_P(
-    AllTexts, WindowText,
-    testing::Values(TextCase{"windowCaption", texts::windowCaption, "モジポン Ver0.04"},
+    AllTexts, ShownText,
+    testing::Values(TextCase{"hitPrefix", game::texts::hitPrefix, "正解数："},
+                    TextCase{"missPrefix", game::texts::missPrefix, "まちがえた数："},
+                    TextCase{"timePrefix", game::texts::timePrefix, "のこり時間："},
+                    TextCase{"secondsUnit", game::texts::secondsUnit, "秒"},
+                    TextCase{"idleLetter", game::texts::idleLetter, "？"},
+                    TextCase{"summaryTitle", game::texts::summaryTitle, "終了"},
+                    TextCase{"summarySeparator", game::texts::summarySeparator, "\n"},
+                    TextCase{"windowCaption", texts::windowCaption, "モジポン Ver0.04"},
                     TextCase{"gameMenu", texts::gameMenu, "ゲーム"},
                     TextCase{"startItem", texts::startItem, "スタート"},
                     TextCase{"abortItem", texts::abortItem, "中止"},
