@@ -4,6 +4,9 @@
 
 namespace app {
 
+// The application title from the executable's path, lower-cased by Qt's case mapping.
+QString applicationTitle(const QString& executablePath);
+
 // The application object. A failure that escapes an event handler is shown in the error
 // display, and the event loop goes on.
 class DrillApplication : public QApplication {

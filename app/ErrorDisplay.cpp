@@ -1,18 +1,16 @@
 #include "ErrorDisplay.h"
 
 #include "ErrorText.h"
+#include "ModalBox.h"
 #include "QtCp932.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
 
 namespace app {
 
 void showError(std::string_view message) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    cp932::toQString(shell::errorText(message)), QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    ui::showModalBox(QMessageBox::Critical, QCoreApplication::applicationName(),
+                     cp932::toQString(shell::errorText(message)));
 }
 
 } // namespace app

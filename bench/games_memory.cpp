@@ -26,7 +26,7 @@ constexpr int keysPerGame = 15;
 constexpr int abortEvery = 4;
 
 struct Footprint {
-    bench::ResidentMemory resident = bench::readResidentMemory("/proc/self/smaps_rollup");
+    support::ResidentMemory resident = support::readResidentMemory("/proc/self/smaps_rollup");
     long heapKiB = static_cast<long>(mallinfo2().uordblks / 1024);
 };
 

@@ -9,8 +9,9 @@ runs=31
 display="$root/tests/support/with-display.sh"
 bin=$build/bench
 
-"$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+"$root/scripts/setup.sh" program test bench
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DMOJIPON_BENCH=ON >/dev/null
 cmake --build "$build" >/dev/null
 
 results=$(mktemp)

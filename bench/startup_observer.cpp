@@ -51,7 +51,7 @@ template <typename Reply> ReplyPtr<Reply> own(Reply* reply) {
 
 struct Run {
     double startupMs = 0;
-    bench::ResidentMemory memory;
+    support::ResidentMemory memory;
 };
 
 class Observer {
@@ -107,7 +107,7 @@ public:
             std::this_thread::sleep_for(pollPause);
         }
         Run run;
-        run.memory = bench::readResidentMemory("/proc/" + std::to_string(pid) + "/smaps_rollup");
+        run.memory = support::readResidentMemory("/proc/" + std::to_string(pid) + "/smaps_rollup");
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         if (frames.empty()) {

@@ -5,6 +5,15 @@
 
 namespace game {
 
+// The parts keep the names they had on the Windows form this drill was first built as, and the
+// game's handlers and state keep that spelling too (K2Click, Timer1Timer, FormKeyPress;
+// LetterIndex, HitCount, MissCount, Playing, SecondsLeft, CurrentLetter, TypedKey), on purpose:
+// the program and its first form stay readable side by side.
+//
+//   Label1  the letter on show ("？" when idle)     K2      Game > Start
+//   Label2  the hit line   (正解数：)                K3      Game > Abort
+//   Label3  the miss line  (まちがえた数：)          Timer1  the one-second countdown
+//   Label4  the seconds left (のこり時間：)
 enum class Label { Label1, Label2, Label3, Label4 };
 enum class MenuItem { K2, K3 };
 

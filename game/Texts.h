@@ -15,9 +15,4 @@ inline constexpr std::string_view idleLetter = "\x81\x48";           // ？
 inline constexpr std::string_view summaryTitle = "\x8f\x49\x97\xb9"; // 終了
 inline constexpr std::string_view summarySeparator = "\n";
 
-// The platform's word for a countdown timer it could not start.
-inline constexpr std::string_view timerUnavailable =
-    "\xc0\xb2\xcf\xb0\x82\xf0\x8e\xe6\x93\xbe\x82\xc5\x82\xab\x82\xdc\x82\xb9"
-    "\x82\xf1"; // ﾀｲﾏｰを取得できません
-
 } // namespace game::texts

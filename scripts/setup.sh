@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build and the tests need and the machine lacks.
+# Installs, from Debian's packages, whatever the named purposes need and the machine lacks: each
+# purpose is a list scripts/packages-PURPOSE.txt (program, test, robust, win32, pkg, bench, ...).
+# With no purpose named, every list. Usage: setup.sh [PURPOSE...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-mapfile -t wanted < <(grep -hv '^\s*\(#\|$\)' "$here"/packages*.txt | sort -u)
+lists=()
+if [ $# -eq 0 ]; then
+    lists=("$here"/packages-*.txt)
+else
+    for purpose in "$@"; do
+        [ -f "$here/packages-$purpose.txt" ] || { echo "no package list for '$purpose'" >&2; exit 2; }
+        lists+=("$here/packages-$purpose.txt")
+    done
+fi
+
+mapfile -t wanted < <(grep -hv '^\s*\(#\|$\)' "${lists[@]}" | sort -u)
 missing=()
 for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
@@ -14,6 +26,8 @@ done
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-    "${missing[@]}"
+# Another install may hold the package manager's lock for a while; wait for it.
+apt_options=(-q -o DPkg::Lock::Timeout=900)
+"${as_root[@]}" apt-get "${apt_options[@]}" update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" install -y \
+    --no-install-recommends "${missing[@]}"

@@ -1,38 +1,74 @@
 #include "TForm1.h"
 
-#include "FontSubstitutes.h"
+#include "KeyboardRules.h"
+#include "ModalBox.h"
 #include "QtCp932.h"
 #include "Texts.h"
+#include "WindowLayout.h"
+#include "WindowLook.h"
+#include "WindowTexts.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
 
 #include <stdexcept>
 
 namespace {
 
-// The frame a Windows desktop draws around the client area, used to centre the window.
-constexpr QSize designFrame(244, 128);
+// A Windows desktop's frame around the client area: 4 px at each side and a 19 px caption.
+constexpr QSize windowsFrameBorder(8, 27);
+
+QRect designRect(const shell::layout::Rect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
 
 } // namespace
 
 TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     : QMainWindow(parent), commands_(std::move(commands)) {
     setupUi(this);
-    setFont(ui::withInstalledFace(font()));
-    Label1->setFont(ui::withInstalledFace(Label1->font()));
-    // The desktop's font, used by the menu and the message boxes, keeps its size and weight but
-    // draws in the window's face: its own face has no Japanese, and the one it falls back on
-    // would be a second font file to open at start-up and to keep in memory.
-    QFont desktopFont = QApplication::font();
-    desktopFont.setFamily(font().family());
-    QApplication::setFont(desktopFont);
+    applyDesign();
+    nameTheSeparator();
+    createTimer();
+    bindCommands();
+    bindKeyboard();
+}
 
+void TForm1::applyDesign() {
+    namespace texts = shell::texts;
+    using shell::layout::labels;
+    setWindowTitle(cp932::toQString(texts::windowCaption));
+    resize(QSize(shell::layout::frameWidth, shell::layout::frameHeight) - windowsFrameBorder);
+    setFont(ui::designFont(texts::windowFontFace, shell::layout::windowFontHeight));
+    Label1->setFont(ui::designFont(texts::letterFontFace, shell::layout::letterFontHeight));
+    ui::drawDesktopTextInWindowFace(*this, *MainMenu1);
+    ui::paintInButtonFace(*this);
+
+    K1->setTitle(cp932::toQString(texts::gameMenu));
+    K2->setText(cp932::toQString(texts::startItem));
+    K3->setText(cp932::toQString(texts::abortItem));
+    Exit1->setText(cp932::toQString(texts::exitItem));
+    M_Help->setTitle(cp932::toQString(texts::helpMenu));
+    M_Ver->setText(cp932::toQString(texts::versionItem));
+
+    const std::array<std::string_view, 4> idleCaptions{
+        game::texts::idleLetter, game::texts::hitPrefix, game::texts::missPrefix,
+        game::texts::timePrefix};
+    for (const auto which :
+         {game::Label::Label1, game::Label::Label2, game::Label::Label3, game::Label::Label4}) {
+        const auto index = static_cast<std::size_t>(which);
+        QLabel* line = label(which);
+        line->setGeometry(designRect(labels[index]));
+        line->setText(cp932::toQString(idleCaptions[index]));
+        line->setAutoFillBackground(true);
+        captions_[index] = idleCaptions[index];
+    }
+}
+
+void TForm1::nameTheSeparator() {
     // The separator has no name in the form; the window's parts are all found by name.
     for (QAction* action : K1->actions()) {
         if (action->isSeparator()) {
@@ -40,35 +76,26 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
             N1->setObjectName(QStringLiteral("N1"));
         }
     }
-    // The menu bar draws in the desktop's menu font, as menus do; a font set on a child takes
-    // whatever it leaves unset from the window, so every property is marked as set.
-    QFont menuFont = QApplication::font(MainMenu1);
-    menuFont.setResolveMask(QFont::AllPropertiesResolved);
-    MainMenu1->setFont(menuFont);
+}
 
-    QPalette look = palette();
-    look.setColor(QPalette::Window, look.color(QPalette::Button));
-    setPalette(look);
-    for (const auto which :
-         {game::Label::Label1, game::Label::Label2, game::Label::Label3, game::Label::Label4}) {
-        QLabel* line = label(which);
-        line->setAutoFillBackground(true);
-        captions_[static_cast<std::size_t>(which)] = cp932::fromQString(line->text());
-    }
-
+void TForm1::createTimer() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     // The coarse timer wanders by tens of milliseconds a tick; the minute must end on time.
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
 
+void TForm1::bindCommands() {
     // Commands run from the event loop, not inside whoever chose them: a command that opens a
     // modal box would otherwise hold an accessibility client waiting for its reply.
     connect(K2, &QAction::triggered, this, &TForm1::K2Click, Qt::QueuedConnection);
     connect(K3, &QAction::triggered, this, &TForm1::K3Click, Qt::QueuedConnection);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click, Qt::QueuedConnection);
     connect(M_Ver, &QAction::triggered, this, &TForm1::M_VerClick, Qt::QueuedConnection);
+}
 
+void TForm1::bindKeyboard() {
     setAttribute(Qt::WA_InputMethodEnabled);
     K1->installEventFilter(this);
     M_Help->installEventFilter(this);
@@ -131,20 +158,12 @@ void TForm1::setTimerInterval(int milliseconds) {
     }
     Timer1->start(milliseconds);
     if (!Timer1->isActive()) {
-        throw std::runtime_error(std::string(game::texts::timerUnavailable));
+        throw std::runtime_error(std::string(shell::texts::timerUnavailable));
     }
 }
 
 void TForm1::showMessage(std::string_view text, std::string_view title) {
-    QMessageBox box(QMessageBox::NoIcon, cp932::toQString(title), cp932::toQString(text),
-                    QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
-    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    box.exec();
-    // Typing goes on where it was, whether or not a window manager hands the focus back.
-    if (previouslyActive != nullptr) {
-        previouslyActive->activateWindow();
-    }
+    ui::showModalBox(QMessageBox::NoIcon, cp932::toQString(title), cp932::toQString(text), this);
 }
 
 void TForm1::K2Click() {
@@ -167,9 +186,29 @@ void TForm1::M_VerClick() {
     commands_.about(*this);
 }
 
-void TForm1::FormKeyPress(const QString& text) {
-    for (const char byte : cp932::fromQString(text)) {
+void TForm1::FormKeyPress(const std::string& bytes) {
+    for (const char byte : bytes) {
         game_.FormKeyPress(byte);
+    }
+}
+
+void TForm1::type(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    const ui::KeyOutcome outcome = ui::keyOutcome({
+        .key = key,
+        .modifiers = modifiers,
+        .text = text,
+        .menuMode = inMenuMode(),
+        .mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton,
+    });
+    switch (outcome.action) {
+    case ui::KeyOutcome::Action::Ignore:
+        break;
+    case ui::KeyOutcome::Action::EnterMenuMode:
+        enterMenuMode();
+        break;
+    case ui::KeyOutcome::Action::Judge:
+        FormKeyPress(outcome.bytes);
+        break;
     }
 }
 
@@ -196,33 +235,23 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-bool TForm1::focusNextPrevChild(bool) {
-    // Tab is a dialog key here even with nothing to move the focus to, except while a mouse
-    // button is held, when it arrives as a character.
-    return QGuiApplication::mouseButtons() == Qt::NoButton;
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool tabAsDialogKey = (key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
-                                QGuiApplication::mouseButtons() == Qt::NoButton;
-    if (inMenuMode() || tabAsDialogKey || key == Qt::Key_Delete ||
-        event->modifiers().testFlag(Qt::AltModifier)) {
-        return;
+bool TForm1::event(QEvent* event) {
+    // Every key press goes to the keyboard rules, Tab included, before the widget's own focus
+    // handling could take it.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        type(key->key(), key->modifiers(), key->text());
+        return true;
     }
-    if (key == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
-        enterMenuMode();
-        return;
-    }
-    FormKeyPress(event->text());
+    return QMainWindow::event(event);
 }
 
 void TForm1::inputMethodEvent(QInputMethodEvent* event) {
     // Only committed text is typed; the pre-edit string is still being composed. Keys are kept
     // from the window while a box is open, but an input method commits to the focus object, which
     // stays the window until the box has been activated.
-    if (!inMenuMode() && QApplication::activeModalWidget() == nullptr) {
-        FormKeyPress(event->commitString());
+    if (QApplication::activeModalWidget() == nullptr) {
+        type(Qt::Key_unknown, Qt::NoModifier, event->commitString());
     }
     event->accept();
 }
@@ -243,8 +272,8 @@ void TForm1::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         const QRect screenArea = screen()->geometry();
-        move(std::max(0, (screenArea.width() - designFrame.width()) / 2),
-             std::max(0, (screenArea.height() - designFrame.height()) / 2));
+        move(std::max(0, (screenArea.width() - shell::layout::frameWidth) / 2),
+             std::max(0, (screenArea.height() - shell::layout::frameHeight) / 2));
     }
     QMainWindow::showEvent(event);
 }

@@ -12,7 +12,8 @@
 #include <string>
 
 // The drill's only window: it shows what the game sets and hands it the player's commands,
-// keystrokes (as code page 932 bytes) and timer ticks.
+// keystrokes (as code page 932 bytes) and timer ticks. What to do with a key is decided by
+// ui::keyOutcome; the window only gathers what the rules need and acts on their answer.
 class TForm1 : public QMainWindow, public game::GameWindow, private Ui::TForm1 {
     Q_OBJECT
 
@@ -35,16 +36,23 @@ public slots:
     void M_VerClick();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormKeyPress(const QString& text);
+    // The constructor's steps, in order.
+    void applyDesign();
+    void nameTheSeparator();
+    void createTimer();
+    void bindCommands();
+    void bindKeyboard();
+
+    void type(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+    void FormKeyPress(const std::string& bytes);
     QLabel* label(game::Label label) const;
     bool inMenuMode() const;
     void enterMenuMode();

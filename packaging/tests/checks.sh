@@ -23,3 +23,19 @@ finish() {
 entry_value() {
     sed -n "s/^$2=//p" "$1"
 }
+
+# make_package BUILD_DIR CPACK FOLDER: makes the Debian package into FOLDER (new, empty) and
+# prints the path of the one .deb it holds; on failure says why and returns non-zero.
+make_package() {
+    local log
+    if ! log=$("$2" --config "$1/CPackConfig.cmake" -B "$3" 2>&1); then
+        echo "cpack did not make the package: $log" >&2
+        return 1
+    fi
+    local debs=("$3"/*.deb)
+    if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        echo "wanted one .deb, got: ${debs[*]}" >&2
+        return 1
+    fi
+    echo "${debs[0]}"
+}

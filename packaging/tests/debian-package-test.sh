@@ -12,14 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    fail "cpack did not make the package"
-    finish
-fi
-debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { fail "wanted one .deb, got: ${debs[*]}"; finish; }
-deb=${debs[0]}
+deb=$(make_package "$build" "$cpack" "$work/out") || { fail "no package"; finish; }
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 depends_line=$(dpkg-deb -I "$deb" | sed -n 's/^ Depends: //p')
@@ -27,7 +20,10 @@ echo "Depends: $depends_line"
 expect "package name" "$(dpkg-deb -f "$deb" Package)" mojipon
 expect "section" "$(dpkg-deb -f "$deb" Section)" education
 expect "architecture" "$(dpkg-deb -f "$deb" Architecture)" "$(dpkg --print-architecture)"
-expect "recommended" "$(dpkg-deb -f "$deb" Recommends)" qt6-wayland
+# In a Wayland session Qt opens its window on Wayland only with its Wayland plugin installed.
+expect "recommends" "$(dpkg-deb -f "$deb" Recommends)" qt6-wayland
+# The project has no web site: the package names none.
+expect "homepage" "$(dpkg-deb -f "$deb" Homepage)" ""
 
 # Each relation on its own line, so that a clause is matched whole.
 relations=$(sed 's/, /\n/g' <<<"$depends_line")
@@ -60,7 +56,7 @@ entry=$root/usr/share/applications/$id.desktop
 program=$root/usr/bin/$(entry_value "$entry" Exec)
 [ -x "$program" ] || { fail "the package holds no program for its entry"; finish; }
 for file in "share/metainfo/$id.metainfo.xml" "share/icons/hicolor/scalable/apps/$id.svg" \
-    "share/doc/mojipon/copyright"; do
+    share/doc/mojipon/copyright share/doc/mojipon/changelog.gz share/man/man6/mojipon.6.gz; do
     [ -f "$root/usr/$file" ] || fail "the package lacks /usr/$file"
 done
 # The program must find its libraries where the system keeps them, not in this build.

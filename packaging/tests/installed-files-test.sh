@@ -21,7 +21,9 @@ metainfo=$share/metainfo/$id.metainfo.xml
 if ! report=$(desktop-file-validate "$entry" 2>&1) || grep -Eq '(error|warning):' <<<"$report"; then
     fail "desktop-file-validate: $report"
 fi
-if ! report=$(appstreamcli validate --no-net "$metainfo" 2>&1) ||
+# The default mode fetches every address the metainfo names, so one that does not exist fails,
+# with a network or without.
+if ! report=$(appstreamcli validate "$metainfo" 2>&1) ||
     grep -Eq '^ *[EW]:' <<<"$report"; then
     fail "appstreamcli validate: $report"
 fi

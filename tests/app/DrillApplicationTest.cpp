@@ -69,6 +69,20 @@ TEST(ApplicationTitle, NamesTheApplicationAfterItsExecutable) {
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Drillapp"));
 }
 
+// Every character after the first follows the platform's case mapping, not only A to Z.
+TEST(ApplicationTitle, LowerCasesEveryLetterAfterTheFirst) {
+    const std::pair<const char*, const char*> table[] = {
+        {"/usr/games/MOJIPON.EXE", "Mojipon"},
+        {"/opt/ÉCOLE/ÉCOLE.bin", "École"},
+        {"/opt/ＡＢＣ", "Ａｂｃ"},
+        {"/opt/ΔΡΑΜΑ", "Δραμα"},
+        {"/opt/モジPON", "モジpon"},
+    };
+    for (const auto& [path, title] : table) {
+        EXPECT_EQ(app::applicationTitle(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;
+    }
+}
+
 TEST(StartUp, AFailureIsShownAndEndsWithStatusOne) {
     std::unique_ptr<ModalBoxCloser> closer;
     std::vector<ModalBoxCloser::Seen> seen;

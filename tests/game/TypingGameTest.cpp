@@ -157,6 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"HalfWidthKatakana", "\xb1", 0, 1}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
+// A NUL is judged as the empty text, not as a one-byte text holding a zero: it can never match
+// a letter, and it is told apart from a caption that holds a zero byte.
+TEST(TypingGame, ANulIsJudgedAsTheEmptyText) {
+    const std::pair<std::string, int> table[] = {{std::string(1, '\0'), 0}, {"", 1}};
+    for (const auto& [letterShown, hits] : table) {
+        RecordingWindow window;
+        game::TypingGame game(window);
+        game.K2Click();
+        window.setCaption(Label::Label1, letterShown);
+        game.FormKeyPress('\0');
+        EXPECT_EQ(game.hits(), hits) << "caption of " << letterShown.size() << " bytes";
+        EXPECT_EQ(game.misses(), 1 - hits);
+    }
+}
+
 TEST(TypingGame, AMissLeavesTheLetterAndAHitDrawsTheNext) {
     inFreshThread([] {
         RecordingWindow window;

@@ -10,7 +10,9 @@
 #include <vector>
 
 // A window double that keeps what a real window would show and logs every operation in order,
-// so a test can assert both the look and the sequence that produced it.
+// so a test can assert both the look and the sequence that produced it. It keeps the window's
+// promises too (the contract tests hold it to them): a caption it already shows changes nothing
+// shown, and its countdown runs on a clock of its own that advance() moves.
 class RecordingWindow : public game::GameWindow {
 public:
     RecordingWindow()
@@ -18,8 +20,11 @@ public:
                     std::string(game::texts::missPrefix), std::string(game::texts::timePrefix)} {}
 
     void setCaption(game::Label label, std::string_view text) override {
-        captions_[index(label)] = std::string(text);
         log.push_back(name(label) + "=" + std::string(text));
+        if (captions_[index(label)] != text) {
+            captions_[index(label)] = std::string(text);
+            ++changesShown[index(label)];
+        }
     }
     std::string caption(game::Label label) const override { return captions_[index(label)]; }
     void setItemVisible(game::MenuItem item, bool visible) override {
@@ -29,13 +34,30 @@ public:
     }
     void setTimerInterval(int milliseconds) override {
         log.push_back("Timer1=" + std::to_string(milliseconds));
+        if (milliseconds == interval) {
+            return;
+        }
+        interval = 0;
+        sinceLastTick_ = 0;
         if (milliseconds != 0 && timerFails) {
             throw std::runtime_error("timer unavailable");
         }
         interval = milliseconds;
     }
+
+    // Lets time pass: every full period of a running countdown is a tick.
+    void advance(int milliseconds) {
+        if (interval == 0) {
+            return;
+        }
+        sinceLastTick_ += milliseconds;
+        ticks += sinceLastTick_ / interval;
+        sinceLastTick_ %= interval;
+    }
     void showMessage(std::string_view text, std::string_view title) override {
         log.push_back("box " + std::string(title) + ": " + std::string(text));
+        lastBoxTitle = title;
+        lastBoxText = text;
         boxIntervalAtOpen = interval;
         if (whileBoxOpen) {
             whileBoxOpen();
@@ -47,6 +69,10 @@ public:
     bool abortVisible = false;
     int interval = 0;
     int boxIntervalAtOpen = -1;
+    int ticks = 0;
+    std::string lastBoxTitle;
+    std::string lastBoxText;
+    std::array<int, 4> changesShown{};
     bool timerFails = false;
     std::function<void()> whileBoxOpen;
 
@@ -57,4 +83,5 @@ private:
     }
 
     std::array<std::string, 4> captions_;
+    int sinceLastTick_ = 0;
 };

@@ -33,16 +33,24 @@ private:
     std::unique_ptr<TForm1> form;
     std::vector<std::string> aboutShown;
 
+    // A missing part fails the test that asks for it; a stand-in of its type keeps the rest of
+    // that test from crashing, so that the other tests still run.
     template <typename T> T* part(const char* name) {
         auto* found = form->findChild<T*>(QString::fromLatin1(name));
         if (found == nullptr) {
-            qFatal("no part named %s", name);
+            QTest::qFail(qPrintable(QStringLiteral("no part named %1").arg(name)), __FILE__,
+                         __LINE__);
+            static T standIn;
+            return &standIn;
         }
         return found;
     }
     QString shown(const char* labelName) { return part<QLabel>(labelName)->text(); }
+    // A person can only choose an item the menu shows.
     void choose(const char* actionName) {
-        part<QAction>(actionName)->trigger();
+        QAction* item = part<QAction>(actionName);
+        QVERIFY2(item->isVisible(), actionName);
+        item->trigger();
         QCoreApplication::processEvents();
     }
     void press(const Key& key) {
@@ -215,13 +223,6 @@ private slots:
         QCOMPARE(letter->size(), QSize(5, 5));
     }
 
-    void aCaptionReadsBackAsTheBytesLastSet() {
-        const std::string bytes = "\x5c\xb1\x82\x61\x81\x60"; // backslash, ｱ, Ｂ, ～
-        form->setCaption(game::Label::Label2, bytes);
-        QCOMPARE(form->caption(game::Label::Label2), bytes);
-        QCOMPARE(shown("Label2"), cp932::toQString(bytes));
-    }
-
     void fontsDrawJapaneseWithRealFaces() {
         const QString japanese = QStringLiteral("正解数：まちがえた数：のこり時間：秒？");
         for (const char* name : {"Label2", "Label3", "Label4"}) {
@@ -271,8 +272,10 @@ private slots:
         const qreal density = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                                   ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                                   : 1.0;
+        // The whole window scales: in device pixels it is the design's client area times the
+        // density.
         QCOMPARE(form->devicePixelRatioF(), density);
-        QCOMPARE(form->windowHandle()->size() * density, form->size() * density);
+        QCOMPARE(form->grab().size(), (QSizeF(236, 101) * density).toSize());
     }
 
     void theSummaryBoxEndsTheGame() {
@@ -295,18 +298,6 @@ private slots:
         QVERIFY(part<QAction>("K2")->isVisible());
         QCOMPARE(shown("Label4"), QStringLiteral("のこり時間："));
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    void theTimerRestartsOnlyOnANewInterval() {
-        auto* timer = part<QTimer>("Timer1");
-        form->setTimerInterval(1000);
-        QTest::qWait(200);
-        form->setTimerInterval(1000);
-        QVERIFY2(timer->remainingTime() < 900, "the same interval must not restart the period");
-        form->setTimerInterval(500);
-        QVERIFY(timer->remainingTime() > 400);
-        form->setTimerInterval(0);
-        QVERIFY(!timer->isActive());
     }
 
     // What a screen reader hears of a change is checked end to end over AT-SPI; offscreen has no

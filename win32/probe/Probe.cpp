@@ -68,7 +68,7 @@ std::string place(HWND label) {
 
 // The command's name, then what describe() says of each of the four lines.
 template <typename Describe> std::string ofLines(const char* command, Describe describe) {
-    const HWND window = FindWindowA(nullptr, std::string(win32::texts::windowCaption).c_str());
+    const HWND window = FindWindowA(nullptr, std::string(shell::texts::windowCaption).c_str());
     if (window == nullptr) {
         return "none";
     }

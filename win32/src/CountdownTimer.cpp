@@ -1,6 +1,6 @@
 #include "CountdownTimer.h"
 
-#include "Texts.h"
+#include "WindowTexts.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,7 +19,7 @@ void CountdownTimer::setInterval(int milliseconds) {
         return;
     }
     if (SetTimer(window_, id, static_cast<UINT>(milliseconds), nullptr) == 0) {
-        throw std::runtime_error(std::string(game::texts::timerUnavailable));
+        throw std::runtime_error(std::string(shell::texts::timerUnavailable));
     }
     interval_ = milliseconds;
 }

@@ -30,10 +30,10 @@ void append(HMENU menu, Command command, std::string_view caption) {
 
 GameMenu::GameMenu() : bar_(created(CreateMenu())), gameMenu_(created(CreatePopupMenu())) {
     rebuildGameMenu();
-    append(bar_, MF_POPUP, reinterpret_cast<UINT_PTR>(gameMenu_), texts::gameMenu);
+    append(bar_, MF_POPUP, reinterpret_cast<UINT_PTR>(gameMenu_), shell::texts::gameMenu);
     const HMENU helpMenu = created(CreatePopupMenu());
-    append(helpMenu, Command::About, texts::versionItem);
-    append(bar_, MF_POPUP, reinterpret_cast<UINT_PTR>(helpMenu), texts::helpMenu);
+    append(helpMenu, Command::About, shell::texts::versionItem);
+    append(bar_, MF_POPUP, reinterpret_cast<UINT_PTR>(helpMenu), shell::texts::helpMenu);
 }
 
 void GameMenu::setVisible(game::MenuItem item, bool visible) {
@@ -50,13 +50,13 @@ void GameMenu::rebuildGameMenu() {
         RemoveMenu(gameMenu_, 0, MF_BYPOSITION);
     }
     if (startShown_) {
-        append(gameMenu_, Command::Start, texts::startItem);
+        append(gameMenu_, Command::Start, shell::texts::startItem);
     }
     if (abortShown_) {
-        append(gameMenu_, Command::Abort, texts::abortItem);
+        append(gameMenu_, Command::Abort, shell::texts::abortItem);
     }
     append(gameMenu_, MF_SEPARATOR, 0, {});
-    append(gameMenu_, Command::Exit, texts::exitItem);
+    append(gameMenu_, Command::Exit, shell::texts::exitItem);
 }
 
 } // namespace win32

@@ -4,7 +4,7 @@
 
 namespace win32 {
 
-Label::Label(HWND parent, int id, LabelLayout layout, std::string_view caption, HFONT font)
+Label::Label(HWND parent, int id, shell::layout::Rect layout, std::string_view caption, HFONT font)
     : handle_(CreateWindowExA(0, "STATIC", std::string(caption).c_str(),
                               WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, layout.left,
                               layout.top, layout.width, layout.height, parent,

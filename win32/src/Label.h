@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowLayout.h"
+
 #include <windows.h>
 
 #include <string>
@@ -7,18 +9,11 @@
 
 namespace win32 {
 
-struct LabelLayout {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
 // One line of text in the main window: a static control that keeps its design size until its
 // caption first changes, then fits its text on every change, its left and top edges fixed.
 class Label {
 public:
-    Label(HWND parent, int id, LabelLayout layout, std::string_view caption, HFONT font);
+    Label(HWND parent, int id, shell::layout::Rect layout, std::string_view caption, HFONT font);
 
     // Setting the caption the label already has does nothing, not even a repaint.
     void setCaption(std::string_view text);

@@ -5,6 +5,7 @@
 #include "LabelIds.h"
 #include "LastError.h"
 #include "Texts.h"
+#include "WindowLayout.h"
 #include "WindowTexts.h"
 
 #include <algorithm>
@@ -16,10 +17,8 @@ namespace win32 {
 namespace {
 
 constexpr char className[] = "MojiponMainWindow";
-constexpr int windowWidth = 244;
-constexpr int windowHeight = 128;
-constexpr int windowFontHeight = 12;
-constexpr int letterFontHeight = 64;
+using shell::layout::frameHeight;
+using shell::layout::frameWidth;
 
 void registerClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXA windowClass{};
@@ -37,11 +36,11 @@ void registerClass(HINSTANCE instance, WNDPROC procedure) {
 
 HWND createdWindow(HINSTANCE instance, WNDPROC procedure, HMENU menu) {
     registerClass(instance, procedure);
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - windowWidth) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - windowHeight) / 2);
-    const HWND window = CreateWindowExA(0, className, std::string(texts::windowCaption).c_str(),
-                                        WS_OVERLAPPEDWINDOW, left, top, windowWidth, windowHeight,
-                                        nullptr, menu, instance, nullptr);
+    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - frameWidth) / 2);
+    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - frameHeight) / 2);
+    const HWND window = CreateWindowExA(
+        0, className, std::string(shell::texts::windowCaption).c_str(), WS_OVERLAPPEDWINDOW, left,
+        top, frameWidth, frameHeight, nullptr, menu, instance, nullptr);
     if (window == nullptr) {
         throwLastError();
     }
@@ -60,20 +59,20 @@ MainWindow::Handle::~Handle() {
 }
 
 MainWindow::MainWindow(HINSTANCE instance, std::string errorTitle)
-    : errorTitle_(std::move(errorTitle)), windowFont_(texts::windowFontFace, windowFontHeight),
-      letterFont_(texts::letterFontFace, letterFontHeight), menu_(),
-      window_(createdWindow(instance, procedure, menu_.bar())),
-      timer_(window_.get()), labels_{
-                                 Label(window_.get(), labelId(game::Label::Label1),
-                                       {152, 0, 66, 64}, game::texts::idleLetter,
-                                       letterFont_.handle()),
-                                 Label(window_.get(), labelId(game::Label::Label2), {6, 7, 47, 12},
-                                       game::texts::hitPrefix, windowFont_.handle()),
-                                 Label(window_.get(), labelId(game::Label::Label3), {6, 23, 81, 12},
-                                       game::texts::missPrefix, windowFont_.handle()),
-                                 Label(window_.get(), labelId(game::Label::Label4), {6, 38, 68, 12},
-                                       game::texts::timePrefix, windowFont_.handle()),
-                             } {
+    : errorTitle_(std::move(errorTitle)),
+      windowFont_(shell::texts::windowFontFace, shell::layout::windowFontHeight),
+      letterFont_(shell::texts::letterFontFace, shell::layout::letterFontHeight), menu_(),
+      window_(createdWindow(instance, procedure, menu_.bar())), timer_(window_.get()),
+      labels_{
+          Label(window_.get(), labelId(game::Label::Label1), shell::layout::labels[0],
+                game::texts::idleLetter, letterFont_.handle()),
+          Label(window_.get(), labelId(game::Label::Label2), shell::layout::labels[1],
+                game::texts::hitPrefix, windowFont_.handle()),
+          Label(window_.get(), labelId(game::Label::Label3), shell::layout::labels[2],
+                game::texts::missPrefix, windowFont_.handle()),
+          Label(window_.get(), labelId(game::Label::Label4), shell::layout::labels[3],
+                game::texts::timePrefix, windowFont_.handle()),
+      } {
     // Only a fully built window hands its messages to the game.
     SetWindowLongPtrA(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }

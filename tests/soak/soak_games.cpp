@@ -2,13 +2,13 @@
 // drill running would, and reports the resident memory before the first game and after the last.
 // Every game's counts are checked against the keys it was sent; memory and time are reported,
 // never judged.
+#include "ProcessMemory.h"
 #include "RecordingWindow.h"
 #include "Texts.h"
 #include "TypingGame.h"
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -19,20 +19,7 @@ constexpr int games = 10000;
 constexpr int abortEvery = 10; // every tenth game is aborted halfway
 constexpr int secondsPerGame = 60;
 constexpr int missesPerSecond = 2;
-
-// A memory figure of this process in kB, as /proc/self/status reports it.
-long residentKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    while (status >> name) {
-        long value = 0;
-        if (name == field && status >> value) {
-            return value;
-        }
-        status.ignore(256, '\n');
-    }
-    return -1;
-}
+constexpr char smapsRollup[] = "/proc/self/smaps_rollup";
 
 // Bytes that can never be the letter on show: everything but A to Z and a to z, in turn.
 char nextMissByte() {
@@ -87,7 +74,7 @@ bool playOneGame(RecordingWindow& window, game::TypingGame& game, bool aborted) 
 int main() {
     RecordingWindow window;
     game::TypingGame game(window);
-    const long startKilobytes = residentKilobytes("VmRSS:");
+    const support::ResidentMemory atStart = support::readResidentMemory(smapsRollup);
     const auto started = std::chrono::steady_clock::now();
 
     int wrong = 0;
@@ -100,8 +87,7 @@ int main() {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     std::printf("%d games (%d aborted), %d with wrong counts, in %.2f s\n", games,
                 games / abortEvery, wrong, took.count());
-    const long endKilobytes = residentKilobytes("VmRSS:");
-    std::printf("VmRSS at start %ld kB, at end %ld kB; peak VmHWM %ld kB\n", startKilobytes,
-                endKilobytes, residentKilobytes("VmHWM:"));
+    const support::ResidentMemory atEnd = support::readResidentMemory(smapsRollup);
+    std::printf("resident at start %ld kB, at end %ld kB\n", atStart.rssKiB, atEnd.rssKiB);
     return wrong == 0 ? 0 : 1;
 }

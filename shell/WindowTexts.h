@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-// The window's own captions, as the code page 932 bytes the ANSI calls take.
-namespace win32::texts {
+// The window's captions and the faces of its fonts, as code page 932 bytes; every front end
+// builds its window from these.
+namespace shell::texts {
 
 inline constexpr std::string_view windowCaption =
     "\x83\x82\x83\x57\x83\x7c\x83\x93\x20\x56\x65\x72\x30\x2e\x30\x34"; // モジポン Ver0.04
@@ -21,4 +22,9 @@ inline constexpr std::string_view windowFontFace =
 inline constexpr std::string_view letterFontFace =
     "\x82\x63\x82\x65\x50\x4f\x50\x91\xcc"; // ＤＦPOP体
 
-} // namespace win32::texts
+// The platform's word for a countdown timer it could not start, the message of that failure.
+inline constexpr std::string_view timerUnavailable =
+    "\xc0\xb2\xcf\xb0\x82\xf0\x8e\xe6\x93\xbe\x82\xc5\x82\xab\x82\xdc\x82\xb9"
+    "\x82\xf1"; // ﾀｲﾏｰを取得できません
+
+} // namespace shell::texts

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace bench {
+namespace support {
 
 struct ResidentMemory {
     long rssKiB = 0; // resident set
@@ -12,4 +12,4 @@ struct ResidentMemory {
 // Reads a process's totals from an smaps_rollup file, such as "/proc/self/smaps_rollup".
 ResidentMemory readResidentMemory(const std::string& smapsRollup);
 
-} // namespace bench
+} // namespace support

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace bench {
+namespace support {
 
 ResidentMemory readResidentMemory(const std::string& smapsRollup) {
     std::ifstream file(smapsRollup);
@@ -23,4 +23,4 @@ ResidentMemory readResidentMemory(const std::string& smapsRollup) {
     return memory;
 }
 
-} // namespace bench
+} // namespace support

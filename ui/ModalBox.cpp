@@ -1,0 +1,20 @@
+#include "ModalBox.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace ui {
+
+void showModalBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                  QWidget* parent) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    box.exec();
+    // Typing goes on where it was, whether or not a window manager hands the focus back.
+    if (previouslyActive != nullptr) {
+        previouslyActive->activateWindow();
+    }
+}
+
+} // namespace ui
