@@ -69,6 +69,7 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click, Qt::QueuedConnection);
     connect(M_Ver, &QAction::triggered, this, &TForm1::M_VerClick, Qt::QueuedConnection);
 
+    composition_ = new ui::CompositionView(Label1);
     setAttribute(Qt::WA_InputMethodEnabled);
     K1->installEventFilter(this);
     M_Help->installEventFilter(this);
@@ -218,9 +219,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm1::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed text is typed; the pre-edit string is still being composed. Keys are kept
-    // from the window while a box is open, but an input method commits to the focus object, which
-    // stays the window until the box has been activated.
+    // The pre-edit string is only shown while it is being composed; committed text is typed.
+    // Keys are kept from the window while a box is open, but an input method commits to the focus
+    // object, which stays the window until the box has been activated.
+    composition_->showPreedit(*event);
     if (!inMenuMode() && QApplication::activeModalWidget() == nullptr) {
         FormKeyPress(event->commitString());
     }
