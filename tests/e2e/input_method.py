@@ -31,13 +31,14 @@ def bus_has(name):
         name, dbus_interface="org.freedesktop.DBus")
 
 
-def stop_mozc_server():
-    """mozc's server outlives the engine that started it; ours carries this session's HOME."""
+def stop_mozc():
+    """mozc's server and renderer outlive the engine that started them; ours carry this session's
+    HOME."""
     home = f"HOME={os.environ['HOME']}".encode()
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as cmdline, open(f"/proc/{pid}/environ", "rb") as environ:
-                if b"mozc_server" in cmdline.read() and home in environ.read().split(b"\0"):
+                if cmdline.read().startswith(b"/usr/lib/mozc/") and home in environ.read().split(b"\0"):
                     os.kill(int(pid), 15)
         except OSError:
             pass
@@ -46,6 +47,8 @@ def stop_mozc_server():
 class Fcitx5:
     name = "fcitx5"
     im_module = "fcitx"
+    # Its own window, with the suggestions for what is being composed.
+    candidate_window = "Fcitx5 Input Window"
 
     def __init__(self):
         config = os.path.join(os.environ["XDG_CONFIG_HOME"], "fcitx5")
@@ -80,11 +83,48 @@ class Fcitx5:
     def close(self):
         self.process.terminate()
         self.process.wait()
-        stop_mozc_server()
+        stop_mozc()
         self.log.close()
 
 
-ENGINES = {"fcitx5": Fcitx5}
+class Ibus:
+    name = "ibus"
+    im_module = "ibus"
+    # Without a panel program, ibus draws no candidate list.
+    candidate_window = None
+    engines = {True: "mozc-jp", False: "xkb:us::eng"}
+
+    def __init__(self):
+        config = os.path.join(os.environ["XDG_CONFIG_HOME"], "mozc")
+        os.makedirs(config)
+        # ibus-mozc starts in direct input unless told otherwise.
+        with open(os.path.join(config, "ibus_config.textproto"), "w") as settings:
+            settings.write('engines {\n  name: "mozc-jp"\n  longname: "Mozc"\n  layout: "default"\n'
+                           '  layout_variant: ""\n  layout_option: ""\n  rank: 80\n}\nactive_on_launch: True\n')
+        self.log = open(os.path.join(os.environ["HOME"], "ibus.log"), "w")
+        self.process = subprocess.Popen(["ibus-daemon", "--panel=disable", "--emoji-extension=disable"],
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        wait_until("ibus on the session bus", lambda: bus_has("org.freedesktop.IBus"))
+        wait_until("mozc among ibus's engines", lambda: "mozc-jp" in subprocess.run(
+            ["ibus", "list-engine", "--name-only"], capture_output=True, text=True).stdout.split())
+
+    def engine(self):
+        return subprocess.run(["ibus", "engine"], capture_output=True, text=True).stdout.strip()
+
+    def switch(self, on):
+        # It exits with 1 on the switch to mozc although the switch is made: the engine it then
+        # reports is what counts.
+        subprocess.run(["ibus", "engine", self.engines[on]])
+        wait_until(f"ibus engine {self.engines[on]}", lambda: self.engine() == self.engines[on])
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        stop_mozc()
+        self.log.close()
+
+
+ENGINES = {engine.name: engine for engine in (Fcitx5, Ibus)}
 
 
 # The first item of the Game menu during a game is Abort: chosen from the keyboard in menu mode,
@@ -208,6 +248,24 @@ def expect_composition_drawn(drill, before, during):
     expect(darkest < 0.3 and lightest > 0.7, f"ink on a light ground in the composition ({darkest}, {lightest})")
 
 
+def window_geometry(name):
+    """x, y, width and height of the mapped X window of that name, if there is one."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], capture_output=True,
+                           text=True).stdout.split()
+    if len(found) != 1:
+        return None
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found[0]], capture_output=True, text=True)
+    values = dict(line.split("=") for line in shell.stdout.split())
+    return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def expect_below_the_letter(drill, candidate_window):
+    letter_x, letter_y, _, letter_height = drill.lines[LETTER].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, _, _ = wait_until(f"window {candidate_window!r}", lambda: window_geometry(candidate_window))
+    expect(abs(x - letter_x) <= 4 and y >= letter_y + letter_height - 4,
+           f"the candidate list at {x},{y} below the letter at {letter_x},{letter_y} (height {letter_height})")
+
+
 def run_case(drill, engine, case, artifacts):
     step(case.name)
     new_game(drill)
@@ -234,6 +292,8 @@ def run_case(drill, engine, case, artifacts):
         expect_equal(counts(drill), before, "counts while composing")
         if case.screenshot:
             expect_composition_drawn(drill, before_shot, take_screenshot(artifacts, engine.name))
+            if engine.candidate_window:
+                expect_below_the_letter(drill, engine.candidate_window)
         drill.key(*closing)
         wait_until("composition gone", lambda: not composition_shown(drill))
     else:
