@@ -8,7 +8,6 @@ root, so the engine and the program run as an ordinary user (see player_session)
 import os
 import subprocess
 import sys
-import time
 import unicodedata
 from dataclasses import dataclass
 
@@ -21,8 +20,7 @@ import pyatspi  # noqa: E402
 
 from drill import (  # noqa: E402
     ABORT, HITS, LETTER, MISSES, START, TIME, Drill, darkest_and_lightest, expect, expect_equal, has_state,
-    run_scenario, step,
-    wait_until, wrong_letter,
+    run_scenario, step, wait_until, wrong_letter,
 )
 
 
@@ -138,11 +136,10 @@ class Case:
     engine_on: bool
     # The keys as xdotool names them, from the letter on show.
     keys: object
-    expected: tuple  # hits, misses
+    expected: object  # hits and misses, or ABORTED
     letter: str = None  # the letter brought on show first
-    # What the composition must show before the last key.
+    # What the composition must show before the closing keys, the last ones, after which it is gone.
     composing: object = None
-    # Keys after the composition is seen; once they are in, it is gone.
     closing: int = 1
     screenshot: bool = False
     typed: str = ""
