@@ -7,8 +7,8 @@
 
 namespace ui {
 
-// What an input method is composing, drawn at the letter as its own composition window would be
-// at a caret: the pre-edit string in the formats the input method gives it (the underline of the
+// What an input method is composing, drawn beside the letter as its own composition window would
+// be at a caret: the pre-edit string in the formats the input method gives it (the underline of the
 // text, the highlight of the segment being converted) and its cursor. Nothing in it is typed
 // until the input method commits, so it touches nothing else in the window.
 class CompositionView : public QWidget {
