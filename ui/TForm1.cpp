@@ -96,6 +96,7 @@ void TForm1::bindCommands() {
 }
 
 void TForm1::bindKeyboard() {
+    composition_ = new ui::CompositionView(Label1);
     setAttribute(Qt::WA_InputMethodEnabled);
     K1->installEventFilter(this);
     M_Help->installEventFilter(this);
@@ -247,9 +248,10 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::inputMethodEvent(QInputMethodEvent* event) {
-    // Only committed text is typed; the pre-edit string is still being composed. Keys are kept
-    // from the window while a box is open, but an input method commits to the focus object, which
-    // stays the window until the box has been activated.
+    // The pre-edit string is only shown while it is being composed; committed text is typed.
+    // Keys are kept from the window while a box is open, but an input method commits to the focus
+    // object, which stays the window until the box has been activated.
+    composition_->showPreedit(*event);
     if (QApplication::activeModalWidget() == nullptr) {
         type(Qt::Key_unknown, Qt::NoModifier, event->commitString());
     }

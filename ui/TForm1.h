@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompositionView.h"
 #include "GameWindow.h"
 #include "ShellCommands.h"
 #include "TypingGame.h"
@@ -59,6 +60,7 @@ private:
 
     QAction* N1 = nullptr;
     QTimer* Timer1 = nullptr;
+    ui::CompositionView* composition_ = nullptr;
     ui::ShellCommands commands_;
     std::array<std::string, 4> captions_;
     bool centred_ = false;

@@ -70,6 +70,17 @@ def run_scenario(body):
         sys.exit(1)
 
 
+def darkest_and_lightest(shot, area):
+    """The darkest and lightest grey, 0 to 1, in an area (x, y, width, height) of a picture."""
+    x, y, width, height = area
+    measured = subprocess.run(
+        ["/usr/bin/convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-colorspace", "Gray",
+         "-format", "%[fx:minima] %[fx:maxima]", "info:"],
+        check=True, capture_output=True, text=True,
+    ).stdout
+    return tuple(float(value) for value in measured.split())
+
+
 def wrong_letter(letter):
     """A lower-case letter that misses while `letter` is on show."""
     return "q" if letter != "Q" else "z"

@@ -5,17 +5,7 @@ import subprocess
 
 import pyatspi
 
-from drill import LETTER, START, Drill, run_scenario, step, wait_until
-
-
-def darkest_and_lightest(shot, area):
-    x, y, width, height = area
-    measured = subprocess.run(
-        ["/usr/bin/convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-colorspace", "Gray",
-         "-format", "%[fx:minima] %[fx:maxima]", "info:"],
-        check=True, capture_output=True, text=True,
-    ).stdout
-    return tuple(float(value) for value in measured.split())
+from drill import LETTER, START, Drill, darkest_and_lightest, run_scenario, step, wait_until
 
 
 def scenario(program, artifacts):

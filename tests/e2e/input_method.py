@@ -1,0 +1,323 @@
+"""A Japanese input method with mozc, end to end: keys typed into the real engine, the counts of
+what it commits read over AT-SPI, the composition it sends seen on screen.
+
+Usage: input_method.py PROGRAM ARTIFACTS ENGINE, with ENGINE fcitx5 or ibus. mozc will not run as
+root, so the engine and the program run as an ordinary user (see player_session).
+"""
+
+import os
+import subprocess
+import sys
+import unicodedata
+from dataclasses import dataclass
+
+import player_session
+
+player_session.enter()
+
+import dbus  # noqa: E402
+import pyatspi  # noqa: E402
+
+from drill import (  # noqa: E402
+    ABORT, HITS, LETTER, MISSES, START, TIME, Drill, darkest_and_lightest, expect, expect_equal, has_state,
+    run_scenario, step, wait_until, wrong_letter,
+)
+
+
+def bus_has(name):
+    return dbus.SessionBus().get_object("org.freedesktop.DBus", "/").NameHasOwner(
+        name, dbus_interface="org.freedesktop.DBus")
+
+
+def stop_mozc():
+    """mozc's server and renderer outlive the engine that started them; ours carry this session's
+    HOME."""
+    home = f"HOME={os.environ['HOME']}".encode()
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as cmdline, open(f"/proc/{pid}/environ", "rb") as environ:
+                if cmdline.read().startswith(b"/usr/lib/mozc/") and home in environ.read().split(b"\0"):
+                    os.kill(int(pid), 15)
+        except OSError:
+            pass
+
+
+class Fcitx5:
+    name = "fcitx5"
+    im_module = "fcitx"
+    # Its own window, with the suggestions for what is being composed.
+    candidate_window = "Fcitx5 Input Window"
+
+    def __init__(self):
+        config = os.path.join(os.environ["XDG_CONFIG_HOME"], "fcitx5")
+        os.makedirs(config)
+        # One group: the plain layout when off, mozc when on.
+        with open(os.path.join(config, "profile"), "w") as profile:
+            profile.write("[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=mozc\n\n"
+                          "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
+                          "[Groups/0/Items/1]\nName=mozc\nLayout=\n\n[GroupOrder]\n0=Default\n")
+        # The name of the engine, shown for a moment when it is switched, would sit on the window.
+        with open(os.path.join(config, "config"), "w") as settings:
+            settings.write("[Behavior]\nShowInputMethodInformation=False\n")
+        self.log = open(os.path.join(os.environ["HOME"], "fcitx5.log"), "w")
+        # Started here rather than by the bus on first use, so that it is ours to stop.
+        self.process = subprocess.Popen(["fcitx5", "--disable=wayland,waylandim"], stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        wait_until("fcitx5 on the session bus", lambda: bus_has("org.fcitx.Fcitx5"))
+
+    def state(self):
+        return subprocess.run(["fcitx5-remote"], capture_output=True, text=True).stdout.strip()
+
+    def switch(self, on):
+        # Acts on the input context that has the focus: the program's window.
+        subprocess.run(["fcitx5-remote", "-o" if on else "-c"], check=True)
+        wait_until(f"fcitx5 {'on' if on else 'off'}", lambda: self.state() == ("2" if on else "1"))
+        if on:
+            expect_equal(self.engine(), "mozc", "fcitx5's engine when on")
+
+    def engine(self):
+        return subprocess.run(["fcitx5-remote", "-n"], capture_output=True, text=True).stdout.strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        stop_mozc()
+        self.log.close()
+
+
+class Ibus:
+    name = "ibus"
+    im_module = "ibus"
+    # Without a panel program, ibus draws no candidate list.
+    candidate_window = None
+    engines = {True: "mozc-jp", False: "xkb:us::eng"}
+
+    def __init__(self):
+        config = os.path.join(os.environ["XDG_CONFIG_HOME"], "mozc")
+        os.makedirs(config)
+        # ibus-mozc starts in direct input unless told otherwise.
+        with open(os.path.join(config, "ibus_config.textproto"), "w") as settings:
+            settings.write('engines {\n  name: "mozc-jp"\n  longname: "Mozc"\n  layout: "default"\n'
+                           '  layout_variant: ""\n  layout_option: ""\n  rank: 80\n}\nactive_on_launch: True\n')
+        self.log = open(os.path.join(os.environ["HOME"], "ibus.log"), "w")
+        self.process = subprocess.Popen(["ibus-daemon", "--panel=disable", "--emoji-extension=disable"],
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        wait_until("ibus on the session bus", lambda: bus_has("org.freedesktop.IBus"))
+        wait_until("mozc among ibus's engines", lambda: "mozc-jp" in subprocess.run(
+            ["ibus", "list-engine", "--name-only"], capture_output=True, text=True).stdout.split())
+
+    def engine(self):
+        return subprocess.run(["ibus", "engine"], capture_output=True, text=True).stdout.strip()
+
+    def switch(self, on):
+        # It exits with 1 on the switch to mozc although the switch is made: the engine it then
+        # reports is what counts.
+        subprocess.run(["ibus", "engine", self.engines[on]])
+        wait_until(f"ibus engine {self.engines[on]}", lambda: self.engine() == self.engines[on])
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+        stop_mozc()
+        self.log.close()
+
+
+ENGINES = {engine.name: engine for engine in (Fcitx5, Ibus)}
+
+
+# The first item of the Game menu during a game is Abort: chosen from the keyboard in menu mode,
+# it brings the lines back to idle.
+ABORTED = "Abort chosen"
+
+
+@dataclass
+class Case:
+    name: str
+    engine_on: bool
+    # The keys as xdotool names them, from the letter on show.
+    keys: object
+    expected: object  # hits and misses, or ABORTED
+    letter: str = None  # the letter brought on show first
+    # What the composition must show before the closing keys, the last ones, after which it is gone.
+    composing: object = None
+    closing: int = 1
+    screenshot: bool = False
+    typed: str = ""
+    seen: str = ""
+    observed: tuple = None
+
+
+def has_kanji(text):
+    return any(unicodedata.name(c, "").startswith("CJK UNIFIED") for c in text)
+
+
+CASES = [
+    Case("engine off: the letter on show", False, lambda shown: [shown.lower()], (1, 0)),
+    Case("engine off: another letter", False, lambda shown: [wrong_letter(shown)], (0, 1)),
+    Case("full-width Ｂ = 82 61, A on show", True, lambda shown: ["shift+b", "F9", "Return"], (1, 1),
+         letter="A", composing=lambda text: text == "Ｂ"),
+    Case("katakana ア = 83 41, A on show", True, lambda shown: ["a", "F7", "Return"], (1, 1),
+         letter="A", composing=lambda text: text == "ア"),
+    Case("kana word ねこ = 82 CB 82 B1", True, lambda shown: ["n", "e", "k", "o", "Return"], (0, 4),
+         composing=lambda text: text == "ねこ"),
+    Case("kanji conversion of かんじ", True, lambda shown: ["k", "a", "n", "j", "i", "space", "Return"],
+         (0, 4), composing=lambda text: len(text) == 2 and has_kanji(text)),
+    Case("pre-edit か open, then Escape", True, lambda shown: ["k", "a", "Escape"], (0, 0),
+         composing=lambda text: text == "か", screenshot=True),
+    Case("F10 while composing is the engine's", True, lambda shown: ["k", "a", "F10", "Escape", "Escape"],
+         (0, 0), composing=lambda text: text == "ka", closing=2),
+    Case("menu mode by F10, engine on", True, lambda shown: ["F10", "Down", "Return"], ABORTED),
+    Case("menu mode by Alt, engine on", True, lambda shown: ["alt", "Down", "Return"], ABORTED),
+]
+
+# A key whose count shows that every key before it has been dealt with: Space on an empty
+# composition commits an ideographic space (81 40, two misses); with the engine off, a miss.
+SETTLE_ON = (["space"], (0, 2))
+SETTLE_OFF = (["q"], (0, 1))
+
+
+def counts(drill):
+    hits, misses = drill.shown()[HITS], drill.shown()[MISSES]
+    return int(hits.removeprefix("正解数：")), int(misses.removeprefix("まちがえた数："))
+
+
+def seconds_left(drill):
+    return int(drill.shown()[TIME].removeprefix("のこり時間：").removesuffix("秒") or 0)
+
+
+def composition(drill):
+    """The window's composition, the one part of it that is neither a line nor the menu."""
+    client = next(n for n in drill.frame if n.getRole() == pyatspi.ROLE_FILLER)
+    return next(n for n in client if n.getRole() != pyatspi.ROLE_LABEL)
+
+
+def composition_shown(drill):
+    node = composition(drill)
+    return node.name if has_state(node, pyatspi.STATE_SHOWING) else ""
+
+
+def new_game(drill):
+    if drill.item_shown(ABORT):
+        drill.choose(ABORT)
+        drill.expect_idle()
+    drill.choose(START)
+    drill.wait_for_line(TIME, "のこり時間：60秒")
+    wait_until("a letter on show", lambda: drill.shown()[LETTER] != "？")
+
+
+def bring_on_show(drill, letter):
+    """Hits, with the engine off, until the letter comes up."""
+    while drill.shown()[LETTER] != letter:
+        if seconds_left(drill) < 20:
+            new_game(drill)
+        else:
+            drill.hit()
+
+
+def wait_for_counts(drill, wanted):
+    wait_until(lambda: f"counts {wanted} (lines are {drill.shown()})", lambda: counts(drill) == wanted)
+
+
+def plus(one, other):
+    return tuple(a + b for a, b in zip(one, other))
+
+
+def take_screenshot(artifacts, name):
+    shot = os.path.join(artifacts, f"input-method-{name}.png")
+    subprocess.run(["import", "-window", "root", shot], check=True)
+    return shot
+
+
+def expect_composition_drawn(drill, before, during):
+    """The composition is drawn inside the window, beside the letter: ink on a light ground where
+    the window showed none before."""
+    extents = lambda node: tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+    x, y, width, height = area = extents(composition(drill))
+    letter_x, letter_y, _, letter_height = extents(drill.lines[LETTER])
+    frame_x, frame_y, frame_width, frame_height = extents(drill.frame)
+    expect(frame_x <= x and x + width <= frame_x + frame_width and frame_y <= y and y + height <= frame_y + frame_height,
+           f"composition {area} inside the window {extents(drill.frame)}")
+    expect(abs(x + width - letter_x) <= 2 and letter_y < y + height and y < letter_y + letter_height,
+           f"composition {area} beside the letter {extents(drill.lines[LETTER])}")
+    darkest_before, _ = darkest_and_lightest(before, area)
+    darkest, lightest = darkest_and_lightest(during, area)
+    expect(darkest_before > 0.6, f"no ink where the composition will be, before it ({darkest_before})")
+    expect(darkest < 0.3 and lightest > 0.7, f"ink on a light ground in the composition ({darkest}, {lightest})")
+
+
+def window_geometry(name):
+    """x, y, width and height of the mapped X window of that name, if there is one."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], capture_output=True,
+                           text=True).stdout.split()
+    if len(found) != 1:
+        return None
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found[0]], capture_output=True, text=True)
+    values = dict(line.split("=") for line in shell.stdout.split())
+    return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def expect_below_the_letter(drill, candidate_window):
+    letter_x, letter_y, _, letter_height = drill.lines[LETTER].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, _, _ = wait_until(f"window {candidate_window!r}", lambda: window_geometry(candidate_window))
+    expect(abs(x - letter_x) <= 4 and y >= letter_y + letter_height - 4,
+           f"the candidate list at {x},{y} below the letter at {letter_x},{letter_y} (height {letter_height})")
+
+
+def run_case(drill, engine, case, artifacts):
+    step(case.name)
+    new_game(drill)
+    engine.switch(False)
+    if case.letter:
+        bring_on_show(drill, case.letter)
+    engine.switch(case.engine_on)
+    before = counts(drill)
+    keys = case.keys(drill.shown()[LETTER])
+    case.typed = " ".join(keys)
+    if case.expected == ABORTED:
+        drill.key(*keys)
+        drill.expect_idle()
+        case.observed = "idle"
+        return
+    if case.composing:
+        opening, closing = keys[: -case.closing], keys[-case.closing :]
+        before_shot = take_screenshot(artifacts, f"{engine.name}-before") if case.screenshot else None
+        drill.key(*opening)
+        case.seen = wait_until(
+            lambda: f"composition for {case.name} (showing {composition_shown(drill)!r})",
+            lambda: case.composing(composition_shown(drill)) and composition_shown(drill),
+        )
+        expect_equal(counts(drill), before, "counts while composing")
+        if case.screenshot:
+            expect_composition_drawn(drill, before_shot, take_screenshot(artifacts, engine.name))
+            if engine.candidate_window:
+                expect_below_the_letter(drill, engine.candidate_window)
+        drill.key(*closing)
+        wait_until("composition gone", lambda: not composition_shown(drill))
+    else:
+        drill.key(*keys)
+    settle_keys, settle_counts = SETTLE_ON if case.engine_on else SETTLE_OFF
+    drill.key(*settle_keys)
+    wanted = plus(plus(before, case.expected), settle_counts)
+    try:
+        wait_for_counts(drill, wanted)
+    finally:
+        case.observed = tuple(now - then - settle for now, then, settle in zip(counts(drill), before, settle_counts))
+
+
+def scenario(program, artifacts):
+    engine_name = sys.argv[3]
+    engine = ENGINES[engine_name]()
+    os.environ.update(QT_IM_MODULE=engine.im_module, XMODIFIERS=f"@im={engine.im_module}")
+    try:
+        with Drill(program) as drill:
+            drill.focus()
+            for case in CASES:
+                run_case(drill, engine, case, artifacts)
+    finally:
+        engine.close()
+        print(f"{engine_name}: {'case':<34} {'keys':<28} {'composition':<12} expected observed (hits, misses)")
+        for case in CASES:
+            print(f"{engine_name}: {case.name:<34} {case.typed:<28} {case.seen:<12} {case.expected} {case.observed}")
+
+
+run_scenario(scenario)
