@@ -64,6 +64,8 @@ void TForm1::applyDesign() {
         line->setGeometry(designRect(labels[index]));
         line->setText(cp932::toQString(idleCaptions[index]));
         line->setAutoFillBackground(true);
+        // From the top-left, so that the ink stays put when the label first sizes to its text.
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         captions_[index] = idleCaptions[index];
     }
 }
