@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "FramePlacement.h"
 #include "KeyboardRules.h"
 #include "ModalBox.h"
 #include "QtCp932.h"
@@ -12,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <stdexcept>
 
@@ -273,9 +273,7 @@ QVariant TForm1::inputMethodQuery(Qt::InputMethodQuery query) const {
 void TForm1::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        const QRect screenArea = screen()->geometry();
-        move(std::max(0, (screenArea.width() - shell::layout::frameWidth) / 2),
-             std::max(0, (screenArea.height() - shell::layout::frameHeight) / 2));
+        ui::centreFrameOnScreen(*this);
     }
     QMainWindow::showEvent(event);
 }
