@@ -12,9 +12,9 @@ inline bool isInk(QRgb pixel) {
     return qGray(pixel) < 128;
 }
 
-// The smallest rectangle holding every ink pixel of `area` (the whole image if empty); empty
-// when there is none.
-inline QRect bounds(const QImage& image, QRect area = {}) {
+// The smallest rectangle holding every pixel of `area` (the whole image if empty) for which
+// `marked` holds; empty when there is none.
+template <typename Marked> QRect boundsOf(const QImage& image, Marked marked, QRect area = {}) {
     if (area.isNull()) {
         area = image.rect();
     }
@@ -22,12 +22,23 @@ inline QRect bounds(const QImage& image, QRect area = {}) {
     QRect found;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            if (isInk(image.pixel(x, y))) {
+            if (marked(image.pixel(x, y))) {
                 found |= QRect(x, y, 1, 1);
             }
         }
     }
     return found;
+}
+
+// The ink's bounds.
+inline QRect bounds(const QImage& image, QRect area = {}) {
+    return boundsOf(image, isInk, area);
+}
+
+// The bounds of whatever is drawn on a plain ground: every pixel of another colour.
+inline QRect drawnOn(const QImage& image, QRgb ground) {
+    return boundsOf(image,
+                    [ground](QRgb pixel) { return (pixel & 0xffffff) != (ground & 0xffffff); });
 }
 
 // The mean length of the horizontal runs of ink: the width of an upright stroke.
