@@ -91,7 +91,9 @@ void centreFrameOnScreen(QWidget& window) {
     // density.
     const qreal density = window.devicePixelRatioF();
     QMargins frame;
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    // The offscreen platform answers as an X11 application too, with no connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr && x11->connection() != nullptr) {
         frame = expectedX11Frame(x11->connection(), static_cast<xcb_window_t>(window.winId()));
     }
     const QSize outer = (window.size() * density).grownBy(frame);
