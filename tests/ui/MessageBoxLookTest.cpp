@@ -90,30 +90,32 @@ class MessageBoxLookTest : public QObject {
             if (box == nullptr || !box->isVisible()) {
                 return;
             }
-            const QString extents = xprop(box->winId(), {QStringLiteral("_NET_FRAME_EXTENTS")});
-            if (!extents.contains(QLatin1Char('=')) || ++framedFor < 10) {
+            const QString extentsName = QStringLiteral("_NET_FRAME_EXTENTS");
+            // Left, right, top (the title bar with its border), bottom.
+            const QList<unsigned> extents =
+                numbersOf(xprop(box->winId(), {extentsName}), extentsName);
+            if (extents.size() != 4 || ++framedFor < 10) {
                 return;
             }
             const qreal density = box->devicePixelRatioF();
-            const QStringList sides = extents.section(QLatin1Char('='), 1).split(QLatin1Char(','));
             sight.title = box->windowTitle();
             sight.icon = box->icon();
             sight.iconShown = !box->iconPixmap().isNull();
-            sight.titleBarHeight = sides.at(2).trimmed().toInt();
-            sight.frame = box->size() * density +
-                          QSize(sides.at(0).trimmed().toInt() + sides.at(1).trimmed().toInt(),
-                                sight.titleBarHeight + sides.at(3).trimmed().toInt());
+            sight.titleBarHeight = static_cast<int>(extents[2]);
+            sight.frame = box->size() * density + QSize(static_cast<int>(extents[0] + extents[1]),
+                                                        static_cast<int>(extents[2] + extents[3]));
             sight.client = box->grab().toImage();
             sight.ground = box->palette().color(QPalette::Window).rgb();
             sight.windowManagerSays =
                 xprop(box->winId(),
                       {QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), QStringLiteral("_MOTIF_WM_HINTS"),
                        QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("WM_NORMAL_HINTS")});
-            QDir().mkpath(qEnvironmentVariable("MOJIPON_ARTIFACTS"));
-            QProcess::execute(
-                QStringLiteral("import"),
-                {QStringLiteral("-window"), QStringLiteral("root"),
-                 qEnvironmentVariable("MOJIPON_ARTIFACTS") + QLatin1Char('/') + shotName});
+            const QString artifacts =
+                qEnvironmentVariable("MOJIPON_ARTIFACTS", QStringLiteral("."));
+            QDir().mkpath(artifacts);
+            QProcess::execute(QStringLiteral("import"),
+                              {QStringLiteral("-window"), QStringLiteral("root"),
+                               artifacts + QLatin1Char('/') + shotName});
             poll.stop();
             box->button(QMessageBox::Ok)->click();
         });
