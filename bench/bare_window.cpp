@@ -9,12 +9,12 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QMainWindow window;
-    window.setFont(QFont(QStringLiteral("IPAPGothic"), 9, QFont::Bold));
+    window.setFont(QFont(QStringLiteral("BIZ UDPGothic"), 9, QFont::Bold));
     QMenu* menu = window.menuBar()->addMenu(QStringLiteral("ゲーム"));
     menu->addAction(QStringLiteral("スタート"));
     window.menuBar()->setFont(QApplication::font(window.menuBar()));
     auto* letter = new QLabel(QStringLiteral("？"));
-    letter->setFont(QFont(QStringLiteral("M PLUS 1"), 48, QFont::Bold));
+    letter->setFont(QFont(QStringLiteral("BIZ UDPGothic"), 48, QFont::Bold));
     window.setCentralWidget(letter);
     window.resize(236, 101);
     window.show();

@@ -14,16 +14,16 @@ struct StandIns {
 };
 
 const StandIns standIns[] = {
-    // IPA P Gothic matches the proportional gothic's metrics best.
+    // BIZ UDPGothic has a real bold face and the design faces' line, exactly its character
+    // height, so a caption drawn from the top of a label of its design size shows in full. A
+    // synthetic bold stays as thin as at the design density however far the window is scaled.
     {QStringLiteral("ＭＳ Ｐゴシック"),
-     {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-      QStringLiteral("M PLUS 1")}},
-    // IPA has no bold face; M PLUS 1 has a real one, round enough for the pop face.
+     {QStringLiteral("BIZ UDPGothic"), QStringLiteral("IPAPGothic"),
+      QStringLiteral("Noto Sans CJK JP")}},
     {QStringLiteral("ＤＦPOP体"),
-     {QStringLiteral("M PLUS 1"), QStringLiteral("Noto Sans CJK JP"),
-      QStringLiteral("IPAPGothic")}},
+     {QStringLiteral("BIZ UDPGothic"), QStringLiteral("M PLUS 1"),
+      QStringLiteral("Noto Sans CJK JP")}},
 };
-
 } // namespace
 
 QFont withInstalledFace(QFont font) {

@@ -1,5 +1,7 @@
 #include "ModalBox.h"
 
+#include "FittedMessageBox.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -7,7 +9,7 @@ namespace ui {
 
 void showModalBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                   QWidget* parent) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    FittedMessageBox box(icon, title, text, parent);
     box.setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     box.exec();

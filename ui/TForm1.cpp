@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "FramePlacement.h"
 #include "KeyboardRules.h"
 #include "ModalBox.h"
 #include "QtCp932.h"
@@ -12,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <stdexcept>
 
@@ -64,6 +64,8 @@ void TForm1::applyDesign() {
         line->setGeometry(designRect(labels[index]));
         line->setText(cp932::toQString(idleCaptions[index]));
         line->setAutoFillBackground(true);
+        // From the top-left, so that the ink stays put when the label first sizes to its text.
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         captions_[index] = idleCaptions[index];
     }
 }
@@ -273,9 +275,7 @@ QVariant TForm1::inputMethodQuery(Qt::InputMethodQuery query) const {
 void TForm1::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        const QRect screenArea = screen()->geometry();
-        move(std::max(0, (screenArea.width() - shell::layout::frameWidth) / 2),
-             std::max(0, (screenArea.height() - shell::layout::frameHeight) / 2));
+        ui::centreFrameOnScreen(*this);
     }
     QMainWindow::showEvent(event);
 }

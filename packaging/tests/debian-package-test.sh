@@ -28,8 +28,7 @@ expect "homepage" "$(dpkg-deb -f "$deb" Homepage)" ""
 # Each relation on its own line, so that a clause is matched whole.
 relations=$(sed 's/, /\n/g' <<<"$depends_line")
 for wanted in \
-    'fonts-ipafont-gothic | fonts-japanese-gothic' \
-    'fonts-mplus' \
+    'fonts-morisawa-bizud-gothic' \
     'libqt6widgets6 (>= [0-9.]*)' \
     'libqt6core6 (>= [0-9.]*)' \
     'libc6 (>= [0-9.]*)' \
@@ -38,7 +37,7 @@ for wanted in \
 done
 
 # The faces the window asks for first come from packages the package depends on.
-for face in 'IPAPGothic' 'M PLUS 1:bold'; do
+for face in 'BIZ UDPGothic' 'BIZ UDPGothic:bold'; do
     match=$(fc-match -f '%{family}|%{file}' "$face")
     family=${match%%|*}
     if ! grep -q -- "${face%%:*}" <<<"$family"; then

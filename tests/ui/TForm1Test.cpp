@@ -2,6 +2,7 @@
 // keys built with the texts a real X server sends (QTest's own differ), input-method commits,
 // label sizing and the modal summary. Parts are found by their object names.
 #include "TForm1.h"
+#include "Ink.h"
 #include "ModalBoxCloser.h"
 #include "QtCp932.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -248,6 +250,46 @@ private slots:
         QCOMPARE(QFontInfo(menuFont).bold(), false);
     }
 
+    // Run at several densities. At launch the letter's label keeps its design size; after a game
+    // it has sized itself to its text. A person sees the same "？" in the same place.
+    void theLetterStaysWhereItWasWhenItsLabelSizesItself() {
+        auto* letter = part<QLabel>("Label1");
+        const QRect atLaunch = ink::bounds(letter->grab().toImage());
+        choose("K2");
+        choose("K3");
+        QCOMPARE(shown("Label1"), QStringLiteral("？"));
+        QVERIFY(letter->size() != QSize(66, 64));
+        const QRect afterAbort = ink::bounds(letter->grab().toImage());
+        qInfo("ink of the letter at launch from (%d, %d), after Abort from (%d, %d)", atLaunch.x(),
+              atLaunch.y(), afterAbort.x(), afterAbort.y());
+        QVERIFY(!atLaunch.isEmpty());
+        QCOMPARE(atLaunch, afterAbort);
+    }
+
+    // Run at several densities: a line's strokes are as thick, for their size, as at the design
+    // density, where the same line draws unscaled.
+    void theLinesAreAsBoldAtEveryDensity() {
+        auto* line = part<QLabel>("Label3");
+        const qreal density = form->devicePixelRatioF();
+        QImage design(line->size(), QImage::Format_RGB32);
+        design.fill(Qt::white);
+        {
+            QPainter painter(&design);
+            painter.setFont(line->font());
+            painter.setPen(Qt::black);
+            painter.drawText(design.rect(), Qt::AlignLeft | Qt::AlignTop, line->text());
+        }
+        const double designStroke = ink::strokeWidth(design);
+        const double shownStroke = ink::strokeWidth(line->grab().toImage());
+        qInfo("density %.2f: stroke %.2f px, %.2f px at the design density", density, shownStroke,
+              designStroke);
+        QVERIFY(designStroke > 1.0);
+        QVERIFY2(qAbs(shownStroke / (designStroke * density) - 1.0) < 0.15,
+                 qPrintable(QStringLiteral("%1 px shown against %2 px scaled")
+                                .arg(shownStroke)
+                                .arg(designStroke * density)));
+    }
+
     // Run at several densities: the whole window grows with its contents, so nothing is clipped.
     void theLongestLinesFitTheWindow() {
         form->setCaption(game::Label::Label1, "W");
@@ -259,8 +301,7 @@ private slots:
         const auto ink = [this](const char* name) {
             const QLabel* line = part<QLabel>(name);
             const QFontMetrics metrics = line->fontMetrics();
-            const int baseline =
-                line->y() + (line->height() - metrics.height()) / 2 + metrics.ascent();
+            const int baseline = line->y() + metrics.ascent();
             return metrics.tightBoundingRect(line->text()).translated(line->x(), baseline);
         };
         for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {

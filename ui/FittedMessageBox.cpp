@@ -1,0 +1,66 @@
+#include "FittedMessageBox.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+
+namespace ui {
+namespace {
+
+// Besides its title, a title bar holds the window's icon and its buttons, each about as wide as
+// the title font's line is high, with padding around them: about six such widths in all, since a
+// window manager may draw the iconify and maximise buttons (disabled) even for a window that asks
+// for neither.
+constexpr int lineHeightsBesideTheTitle = 6;
+
+} // namespace
+
+FittedMessageBox::FittedMessageBox(Icon icon, const QString& title, const QString& text,
+                                   QWidget* parent)
+    : QMessageBox(icon, title, text, Ok, parent,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    if (icon == NoIcon) {
+        dropTheIconColumn();
+    }
+    // The box sizes itself to its contents as it is shown; the button row, which spans the box,
+    // makes room for the title as well.
+    if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr) {
+        const QMargins margins = layout()->contentsMargins();
+        buttons->setMinimumWidth(widthTheTitleNeeds() - margins.left() - margins.right());
+    }
+}
+
+void FittedMessageBox::dropTheIconColumn() {
+    // Without an icon, the box still indents its text and button as if one stood left of them.
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid == nullptr) {
+        return;
+    }
+    for (int index = 0; index < grid->count(); ++index) {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        if (QSpacerItem* indent = grid->itemAt(index)->spacerItem();
+            indent != nullptr && column == 0) {
+            grid->removeItem(indent);
+            delete indent;
+            break;
+        }
+    }
+    // The icon's column is empty now; no gap follows it.
+    grid->setHorizontalSpacing(0);
+    grid->setColumnStretch(1, 1);
+}
+
+int FittedMessageBox::widthTheTitleNeeds() const {
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    return metrics.horizontalAdvance(windowTitle()) + lineHeightsBesideTheTitle * metrics.height();
+}
+
+} // namespace ui

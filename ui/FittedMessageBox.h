@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMessageBox>
+
+namespace ui {
+
+// A message box that a window manager can frame in full: as wide as its title needs in a title
+// bar as well as its text, with a close button as its only title-bar button, and, without an
+// icon, as much room left of its text and button as right of them.
+class FittedMessageBox : public QMessageBox {
+public:
+    FittedMessageBox(Icon icon, const QString& title, const QString& text,
+                     QWidget* parent = nullptr);
+
+private:
+    void dropTheIconColumn();
+    int widthTheTitleNeeds() const;
+};
+
+} // namespace ui
