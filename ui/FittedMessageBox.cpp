@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
 
 namespace ui {
 namespace {
@@ -24,6 +26,7 @@ FittedMessageBox::FittedMessageBox(Icon icon, const QString& title, const QStrin
     if (icon == NoIcon) {
         dropTheIconColumn();
     }
+    keepLinesWhole();
     // The box sizes itself to its contents as it is shown; the button row, which spans the box,
     // makes room for the title as well.
     if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr) {
@@ -54,6 +57,21 @@ void FittedMessageBox::dropTheIconColumn() {
     // The icon's column is empty now; no gap follows it.
     grid->setHorizontalSpacing(0);
     grid->setColumnStretch(1, 1);
+}
+
+void FittedMessageBox::keepLinesWhole() {
+    // A box breaks any line longer than half the screen, mid-word in Japanese; the About box's
+    // notices are longer than that, and each is one line of the text.
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QScreen* shownOn = screen();
+    if (label == nullptr || shownOn == nullptr) {
+        return;
+    }
+    const int linesWidth = label->fontMetrics().boundingRect(QRect(), 0, label->text()).width();
+    const QMargins margins = layout()->contentsMargins();
+    if (linesWidth + margins.left() + margins.right() <= shownOn->availableGeometry().width()) {
+        label->setMinimumWidth(linesWidth);
+    }
 }
 
 int FittedMessageBox::widthTheTitleNeeds() const {

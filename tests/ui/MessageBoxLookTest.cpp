@@ -31,6 +31,9 @@ struct Sight {
     QImage client;
     QRgb ground = 0;
     QString windowManagerSays;
+    int textLines = 0;  // lines of the text as given
+    int shownLines = 0; // lines the box shows it in
+    bool linesFitTheScreen = false;
 };
 
 QString xprop(WId window, const QStringList& properties) {
@@ -106,6 +109,12 @@ class MessageBoxLookTest : public QObject {
                                                         static_cast<int>(extents[2] + extents[3]));
             sight.client = box->grab().toImage();
             sight.ground = box->palette().color(QPalette::Window).rgb();
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            const QFontMetrics metrics = label->fontMetrics();
+            sight.textLines = static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
+            sight.shownLines = qRound(static_cast<qreal>(label->height()) / metrics.lineSpacing());
+            sight.linesFitTheScreen = metrics.boundingRect(QRect(), 0, label->text()).width() <
+                                      box->screen()->availableGeometry().width() * 9 / 10;
             sight.windowManagerSays =
                 xprop(box->winId(),
                       {QStringLiteral("_NET_WM_ALLOWED_ACTIONS"), QStringLiteral("_MOTIF_WM_HINTS"),
@@ -181,6 +190,12 @@ private slots:
         QCOMPARE(maximum, minimum);
         QVERIFY(!sight.windowManagerSays.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")));
         QVERIFY(sight.windowManagerSays.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
+
+        // A line breaks only where the screen could not hold it whole.
+        qInfo("%d lines shown for %d", sight.shownLines, sight.textLines);
+        if (sight.linesFitTheScreen) {
+            QCOMPARE(sight.shownLines, sight.textLines);
+        }
 
         if (which == QStringLiteral("error")) {
             QCOMPARE(sight.icon, QMessageBox::Critical);
