@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "Announcer.h"
 #include "FontSubstitutes.h"
 #include "QtCp932.h"
 #include "Texts.h"
@@ -13,6 +14,7 @@
 #include <QScreen>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -55,6 +57,8 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
         line->setAutoFillBackground(true);
         captions_[static_cast<std::size_t>(which)] = cp932::fromQString(line->text());
     }
+
+    announcer_ = new ui::Announcer(centralWidget());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -104,12 +108,13 @@ void TForm1::setCaption(game::Label which, std::string_view text) {
     if (shown == text) {
         return;
     }
-    shown = text;
+    const std::string before = std::exchange(shown, std::string(text));
     QLabel* line = label(which);
     // setText tells a screen reader of the new name by itself; an event of our own on top would
     // have every letter and count heard twice.
     line->setText(cp932::toQString(text));
     line->adjustSize();
+    announcer_->captionChanged(which, before, text, caption(game::Label::Label1));
 }
 
 std::string TForm1::caption(game::Label which) const {

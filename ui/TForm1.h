@@ -11,6 +11,10 @@
 #include <array>
 #include <string>
 
+namespace ui {
+class Announcer;
+}
+
 // The drill's only window: it shows what the game sets and hands it the player's commands,
 // keystrokes (as code page 932 bytes) and timer ticks.
 class TForm1 : public QMainWindow, public game::GameWindow, private Ui::TForm1 {
@@ -51,6 +55,7 @@ private:
 
     QAction* N1 = nullptr;
     QTimer* Timer1 = nullptr;
+    ui::Announcer* announcer_ = nullptr;
     ui::ShellCommands commands_;
     std::array<std::string, 4> captions_;
     bool centred_ = false;
