@@ -8,22 +8,33 @@
 
 namespace {
 
-// A notification named by its message. Orca speaks one as it is shown; the widget itself stays
-// hidden, so the tree says truly that nothing of it is on screen and flat review passes it by.
-class AnnouncerAccessible : public QAccessibleWidget {
+// The message, a notification named by its text: Orca speaks one each time it is shown.
+class MessageAccessible : public QAccessibleWidget {
 public:
-    explicit AnnouncerAccessible(ui::Announcer* announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    MessageAccessible(QWidget* message, const ui::Announcer* announcer)
+        : QAccessibleWidget(message, QAccessible::Notification), announcer_(announcer) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? static_cast<ui::Announcer*>(widget())->message()
-                                         : QString();
+        return kind == QAccessible::Name ? announcer_->message() : QString();
     }
+
+private:
+    const ui::Announcer* announcer_;
 };
 
+// The announcer is a status line around its message, so that Orca speaks the message alone,
+// without first naming its role. Both stay hidden: the tree says truly that nothing of them is
+// on screen, and flat review passes them by.
 QAccessibleInterface* announcerInterface(const QString&, QObject* object) {
-    auto* announcer = qobject_cast<ui::Announcer*>(object);
-    return announcer != nullptr ? new AnnouncerAccessible(announcer) : nullptr;
+    if (auto* announcer = qobject_cast<ui::Announcer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::StatusBar);
+    }
+    auto* message = qobject_cast<QWidget*>(object);
+    if (auto* announcer =
+            message != nullptr ? qobject_cast<ui::Announcer*>(message->parent()) : nullptr) {
+        return new MessageAccessible(message, announcer);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -34,7 +45,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     static const bool factoryInstalled = (QAccessible::installFactory(announcerInterface), true);
     (void)factoryInstalled;
     setObjectName(QStringLiteral("Announcer"));
-    setFocusPolicy(Qt::NoFocus);
+    message_ = new QWidget(this);
     hide();
 }
 
@@ -46,9 +57,9 @@ void Announcer::captionChanged(game::Label line, std::string_view before, std::s
 }
 
 void Announcer::say(const QString& message) {
-    message_ = message;
+    text_ = message;
     // Sent for a repeated message too: a letter drawn twice is a new letter to type.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessibleEvent shown(message_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

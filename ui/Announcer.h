@@ -23,10 +23,11 @@ public:
     void captionChanged(game::Label line, std::string_view before, std::string_view after,
                         std::string_view letter);
     void say(const QString& message);
-    const QString& message() const { return message_; }
+    const QString& message() const { return text_; }
 
 private:
-    QString message_;
+    QWidget* message_ = nullptr;
+    QString text_;
 };
 
 } // namespace ui
