@@ -61,6 +61,7 @@ void Announcer::say(const QString& message) {
     // Sent for a repeated message too: a letter drawn twice is a new letter to type.
     QAccessibleEvent shown(message_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit said(message);
 }
 
 } // namespace ui

@@ -25,6 +25,10 @@ public:
     void say(const QString& message);
     const QString& message() const { return text_; }
 
+signals:
+    // Each message as it is sent to a screen reader, a repeated one too.
+    void said(const QString& message);
+
 private:
     QWidget* message_ = nullptr;
     QString text_;

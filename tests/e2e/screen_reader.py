@@ -55,9 +55,9 @@ def run_as_player(script, args, artifacts):
             for name in [folder, *(os.path.join(folder, f) for f in files)]:
                 os.chown(name, PLAYER_ID, PLAYER_ID)
         drop = ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
-    env = {
-        name: os.environ[name] for name in ("PATH", "DISPLAY", "LANG", "TZ") if name in os.environ
-    } | {
+    env = {name: os.environ[name] for name in ("PATH", "DISPLAY", "TZ") if name in os.environ} | {
+        # Orca's own words ("frame", "alert") in one language wherever the test runs.
+        "LANG": "C.UTF-8",
         "HOME": home,
         "XDG_RUNTIME_DIR": runtime,
         "XDG_CONFIG_HOME": config,

@@ -1,53 +1,102 @@
-"""A whole game played by ear: what Orca says at launch, through the menu, at Start, on a hit and a
-miss, at a moment of the countdown, in the summary box and at Abort, taken from Orca's own log.
+"""A whole game played by ear with Orca: the title at launch, the menu item by item, the first
+letter at Start, the next letter after a hit, a miss, two moments of the countdown, the summary
+box, and Abort back to idle. What Orca said is taken from its own log and must be exactly what a
+case expects, key echo included; the timeline of one run is kept in build/artifacts.
+
 Run as root, the game is played by an unprivileged user on a session of its own."""
 
 import os
 import sys
 import time
 
-from drill import Drill, run_scenario, step
+from drill import TIME, Drill, expect_equal, run_scenario, step
+
+TITLE = "モジポン Ver0.04 frame."
+# One full minute after Start, with room for a busy machine.
+MINUTE = 90.0
 
 
-def explore(program, out):
+class Case:
+    """An action, or a moment to wait for, and everything Orca is to say until the next case."""
+
+    def __init__(self, name, said, keys=(), typed=None, line=None):
+        self.name, self.said, self.keys, self.typed, self.line = name, said, keys, typed, line
+
+
+CASES = [
+    Case("launch: the window's title", [TITLE]),
+    Case("F10: the menu bar", ["F10 ", "ゲーム."], keys=["F10"]),
+    Case("Down: the Game menu opens on Start", ["スタート."], keys=["Down"]),
+    Case("Down: Exit", ["終了."], keys=["Down"]),
+    Case("Up: Start again", ["スタート."], keys=["Up"]),
+    Case("Return: Start, and the first letter", ["return ", TITLE, "I."], keys=["Return"]),
+    Case("a hit: the next letter", ["i ", "Y."], typed="i"),
+    Case("a miss: the miss line", ["q ", "まちがえた数：1."], typed="q"),
+    Case("30 seconds left, then the letter", ["のこり時間：30秒 Y."], line="のこり時間：30秒"),
+    Case("10 seconds left, then the letter", ["のこり時間：10秒 Y."], line="のこり時間：10秒"),
+    Case("the summary box", ["alert 終了.", "正解数：1\nまちがえた数：1.", "OK push button."], line="のこり時間：0秒"),
+    Case("Return: the box closes, back to idle", ["return ", TITLE, "？"], keys=["Return"]),
+    Case("F10 during idle", ["F10 ", "ゲーム."], keys=["F10"]),
+    Case("Down: Start", ["スタート."], keys=["Down"]),
+    Case("Return: a new game goes on with the letters", ["return ", TITLE, "O."], keys=["Return"]),
+    Case("F10 during a game", ["F10 ", "ゲーム."], keys=["F10"]),
+    Case("Down: Abort", ["中止."], keys=["Down"]),
+    Case("Return: Abort, back to idle", ["return ", TITLE, "？"], keys=["Return"]),
+]
+
+
+def play(program, out):
     from screen_reader import ScreenReader
 
-    with ScreenReader(out) as reader, Drill(program) as drill:
-        t0 = time.time()
-        reader.wait_for("モジポン Ver0.04 frame.", since=t0 - 5, timeout=20)
-        drill.focus()
-        actions = []
+    timeline = []
+    with ScreenReader(out) as reader:
+        start = time.time()
+        with Drill(program) as drill:
+            windows = []
+            for case in CASES:
+                step(case.name)
+                begun = time.time()
+                if case is CASES[0]:
+                    begun = acted = start
+                elif case.line:
+                    drill.wait_for_line(TIME, case.line, MINUTE)
+                    acted = time.time()
+                else:
+                    acted = time.time()
+                    if case.typed:
+                        drill.type(case.typed)
+                    else:
+                        drill.key(*case.keys)
+                # Orca speaks everything a case expects before the next case begins.
+                for text in case.said:
+                    reader.wait_for(text, since=begun, timeout=MINUTE if case.line else 15.0)
+                if windows:
+                    windows[-1][2] = begun
+                windows.append([case, begun, None, acted])
+                if case is CASES[0]:
+                    drill.focus()
+            for case, begun, ended, acted in windows:
+                said = [u for u in reader.said_since(begun) if ended is None or u.when < ended]
+                timeline.append((case, acted, said))
+            write_timeline(os.path.join(out, "spoken-game.txt"), timeline, start, drill)
+    for case, acted, said in timeline:
+        expect_equal([u.text for u in said], case.said, f"what Orca said for {case.name!r}")
 
-        def act(name, *keys, typed=None):
-            when = time.time()
-            actions.append((when, name))
-            if typed:
-                drill.type(typed)
-            else:
-                drill.key(*keys)
-            time.sleep(1.5)
 
-        act("F10", "F10")
-        act("Down", "Down")
-        act("Return", "Return")
-        act("type i", typed="i")
-        act("type q", typed="q")
-        act("type y", typed="y")
-        while drill.shown()[3] != "のこり時間：29秒":
-            time.sleep(0.1)
-        act("F10", "F10")
-        act("Down", "Down")
-        act("Return", "Return")
-        for u in reader.said_since(t0 - 5):
-            print(f"{u.when - t0:8.3f} {u.text}")
-        for when, name in actions:
-            print(f"{when - t0:8.3f} ACTION {name}")
+def write_timeline(path, timeline, start, drill):
+    with open(path, "w") as file:
+        file.write("time (s)  case  ->  what Orca said (delay after the action or tick, ms)\n")
+        for case, acted, said in timeline:
+            spoken = "; ".join(f"{u.text!r} +{(u.when - acted) * 1000:.0f}" for u in said)
+            file.write(f"{acted - start:8.3f}  {case.name}  ->  {spoken}\n")
+    with open(path) as file:
+        print(file.read(), flush=True)
 
 
 def main():
     if "--player" in sys.argv:
         sys.argv.remove("--player")
-        run_scenario(lambda program, out: explore(program, out))
+        run_scenario(play)
         return
     from screen_reader import run_as_player
 
