@@ -5,6 +5,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -47,13 +51,34 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Announcer"));
     message_ = new QWidget(this);
     hide();
+    window()->installEventFilter(this);
 }
 
 void Announcer::captionChanged(game::Label line, std::string_view before, std::string_view after,
                                std::string_view letter) {
-    if (const auto told = announcement(line, before, after, letter)) {
-        say(cp932::toQString(*told));
+    const auto told = announcement(line, before, after, letter);
+    if (!told) {
+        return;
     }
+    if (window()->isActiveWindow()) {
+        waiting_.clear();
+        say(cp932::toQString(*told));
+    } else if (line != game::Label::Label4) {
+        waiting_ = cp932::toQString(*told);
+    }
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    // Said once the window's own activation has been told, so that a screen reader speaks the
+    // window's title first and this last, where nothing cuts it off.
+    if (event->type() == QEvent::WindowActivate && !waiting_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!waiting_.isEmpty()) {
+                say(std::exchange(waiting_, QString()));
+            }
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Announcer::say(const QString& message) {

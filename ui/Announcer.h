@@ -20,6 +20,9 @@ public:
     explicit Announcer(QWidget* parent);
 
     // Tells of a line's change, with `letter` on show, when it is worth telling (code page 932).
+    // Away from the window (a box open, another window active) the message waits until the
+    // player is back, the latest replacing any other; the seconds are not kept, as they would be
+    // past by then.
     void captionChanged(game::Label line, std::string_view before, std::string_view after,
                         std::string_view letter);
     void say(const QString& message);
@@ -29,9 +32,13 @@ signals:
     // Each message as it is sent to a screen reader, a repeated one too.
     void said(const QString& message);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* message_ = nullptr;
     QString text_;
+    QString waiting_;
 };
 
 } // namespace ui

@@ -156,6 +156,24 @@ private slots:
         QCOMPARE(labels, (QStringList{"A", "正解数：", "まちがえた数：", "のこり時間："}));
     }
 
+    void aMessageAwayFromTheWindowWaitsForThePlayerToComeBack() {
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        form->setCaption(game::Label::Label1, "A");
+        form->setCaption(game::Label::Label3, cp932::fromQString(u"まちがえた数：1"));
+        form->setCaption(game::Label::Label4, cp932::fromQString(u"のこり時間：30秒"));
+        QCoreApplication::processEvents();
+        QCOMPARE(told(), QStringList{});
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // The latest message, once; the seconds have gone by.
+        QTRY_COMPARE(sent, QStringList{"まちがえた数：1"});
+        QCoreApplication::processEvents();
+        QCOMPARE(told(), QStringList{"まちがえた数：1"});
+    }
+
     void aRepeatedMessageIsSentAgain() {
         announcer()->say(QStringLiteral("K"));
         announcer()->say(QStringLiteral("K"));
@@ -183,7 +201,10 @@ private slots:
         QCOMPARE(told(), QStringList{"のこり時間：10秒 " + second});
         ticks(10);
         QCOMPARE(closer.seen.size(), 1u);
-        QCOMPARE(told(), QStringList{"？"});
+        // The return to idle is told once the window is back from the summary.
+        QTRY_COMPARE(sent, QStringList{"？"});
+        QVERIFY(form->isActiveWindow());
+        told();
 
         choose("K2");
         QCOMPARE(told(), QStringList{shown("Label1")});
