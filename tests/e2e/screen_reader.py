@@ -8,6 +8,7 @@ here so that Orca writes each line as it goes.
 
 import os
 import pty
+import fcntl
 import re
 import shutil
 import subprocess
@@ -19,8 +20,12 @@ from datetime import datetime
 
 import dbus
 
-# The account Orca and the program run as when the test is started as root.
+# When the test runs as root, Orca and the program run as nobody. Orca does not start beside
+# another Orca of its user, so runs of this test on one machine take turns, by a lock every run
+# knows by name.
 PLAYER_ID = 65534
+TURN_LOCK = f"/tmp/mojipon-screen-reader-{PLAYER_ID}.lock"
+TURN_SECONDS = 100.0
 # Orca logs each utterance with the time of day to the microsecond, then the voice; the lines
 # of an utterance of several lines go on indented under the first.
 UTTERANCE_START = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)$", re.S)
@@ -55,6 +60,7 @@ def run_as_player(script, args, artifacts):
             for name in [folder, *(os.path.join(folder, f) for f in files)]:
                 os.chown(name, PLAYER_ID, PLAYER_ID)
         drop = ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
+        take_turn()
     env = {name: os.environ[name] for name in ("PATH", "DISPLAY", "TZ") if name in os.environ} | {
         # Orca's own words ("frame", "alert") in one language wherever the test runs.
         "LANG": "C.UTF-8",
@@ -78,6 +84,21 @@ def run_as_player(script, args, artifacts):
                 shutil.copy(os.path.join(out, name), artifacts)
         shutil.rmtree(base, ignore_errors=True)
     return status
+
+
+def take_turn():
+    """Holds the turn until this process ends."""
+    global _turn
+    _turn = open(TURN_LOCK, "a")
+    deadline = time.monotonic() + TURN_SECONDS
+    while True:
+        try:
+            fcntl.flock(_turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return
+        except BlockingIOError:
+            if time.monotonic() > deadline:
+                raise SystemExit(f"another run of Orca as user {PLAYER_ID} held {TURN_LOCK} for {TURN_SECONDS:g} s")
+            time.sleep(0.5)
 
 
 class Utterance:
@@ -113,7 +134,11 @@ class ScreenReader:
             stdout=self._log("orca"),
             stderr=subprocess.STDOUT,
         )
-        self.wait_for("Screen reader on.", since=0, timeout=READY_SECONDS)
+        try:
+            self.wait_for("Screen reader on.", since=0, timeout=READY_SECONDS)
+        except AssertionError:
+            with open(os.path.join(out, "orca.log")) as log:
+                raise AssertionError(f"Orca did not start (exit status {self.orca.poll()}): {log.read()}")
 
     def _log(self, name):
         return open(os.path.join(self.out, f"{name}.log"), "w")
