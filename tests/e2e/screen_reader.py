@@ -26,6 +26,7 @@ import dbus
 PLAYER_ID = 65534
 TURN_LOCK = f"/tmp/mojipon-screen-reader-{PLAYER_ID}.lock"
 TURN_SECONDS = 100.0
+LOCALE = "ja_JP.UTF-8"
 # Orca logs each utterance with the time of day to the microsecond, then the voice; the lines
 # of an utterance of several lines go on indented under the first.
 UTTERANCE_START = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)$", re.S)
@@ -50,6 +51,10 @@ def run_as_player(script, args, artifacts):
     os.makedirs(os.path.join(config, "speech-dispatcher"))
     os.makedirs(runtime, mode=0o700)
     os.makedirs(out)
+    # The player's desktop speaks Japanese, as the drill does; the locale is made for the run.
+    locales = os.path.join(base, "locale")
+    os.makedirs(locales)
+    subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", os.path.join(locales, LOCALE)], check=True)
     with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
         conf.write(SPEECHD_CONF)
     with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
@@ -62,8 +67,8 @@ def run_as_player(script, args, artifacts):
         drop = ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
         take_turn()
     env = {name: os.environ[name] for name in ("PATH", "DISPLAY", "TZ") if name in os.environ} | {
-        # Orca's own words ("frame", "alert") in one language wherever the test runs.
-        "LANG": "C.UTF-8",
+        "LANG": LOCALE,
+        "LOCPATH": locales,
         "HOME": home,
         "XDG_RUNTIME_DIR": runtime,
         "XDG_CONFIG_HOME": config,

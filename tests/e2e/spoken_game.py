@@ -11,7 +11,7 @@ import time
 
 from drill import TIME, Drill, expect_equal, run_scenario, step
 
-TITLE = "モジポン Ver0.04 frame."
+TITLE = "モジポン Ver0.04 フレーム."
 # One full minute after Start, with room for a busy machine.
 MINUTE = 90.0
 
@@ -34,7 +34,7 @@ CASES = [
     Case("a miss: the miss line", ["q ", "まちがえた数：1."], typed="q"),
     Case("30 seconds left, then the letter", ["のこり時間：30秒 Y."], line="のこり時間：30秒"),
     Case("10 seconds left, then the letter", ["のこり時間：10秒 Y."], line="のこり時間：10秒"),
-    Case("the summary box", ["alert 終了.", "正解数：1\nまちがえた数：1.", "OK push button."], line="のこり時間：0秒"),
+    Case("the summary box", ["警告 終了.", "正解数：1\nまちがえた数：1.", "OK プッシュボタン."], line="のこり時間：0秒"),
     Case("Return: the box closes, back to idle", ["return ", TITLE, "？"], keys=["Return"]),
     Case("F10 during idle", ["F10 ", "ゲーム."], keys=["F10"]),
     Case("Down: Start", ["スタート."], keys=["Down"]),
