@@ -1,7 +1,8 @@
 """A whole game played by ear with Orca: the title at launch, the menu item by item, the first
 letter at Start, the next letter after a hit, a miss, two moments of the countdown, the summary
-box, and Abort back to idle. What Orca said is taken from its own log and must be exactly what a
-case expects, key echo included; the timeline of one run is kept in build/artifacts.
+box, and Abort back to idle, with the player's desktop in Japanese. What Orca said is taken from
+its own log and must be exactly what a case expects, key echo included; the timeline of the run
+is kept in build/artifacts/spoken-game.txt.
 
 Run as root, the game is played by an unprivileged user on a session of its own."""
 
@@ -69,7 +70,7 @@ def play(program, out):
                         drill.key(*case.keys)
                 # Orca speaks everything a case expects before the next case begins.
                 for text in case.said:
-                    reader.wait_for(text, since=begun, timeout=MINUTE if case.line else 15.0)
+                    reader.wait_for(text, since=begun)
                 if windows:
                     windows[-1][2] = begun
                 windows.append([case, begun, None, acted])
@@ -78,12 +79,12 @@ def play(program, out):
             for case, begun, ended, acted in windows:
                 said = [u for u in reader.said_since(begun) if ended is None or u.when < ended]
                 timeline.append((case, acted, said))
-            write_timeline(os.path.join(out, "spoken-game.txt"), timeline, start, drill)
+            write_timeline(os.path.join(out, "spoken-game.txt"), timeline, start)
     for case, acted, said in timeline:
         expect_equal([u.text for u in said], case.said, f"what Orca said for {case.name!r}")
 
 
-def write_timeline(path, timeline, start, drill):
+def write_timeline(path, timeline, start):
     with open(path, "w") as file:
         file.write("time (s)  case  ->  what Orca said (delay after the action or tick, ms)\n")
         for case, acted, said in timeline:
