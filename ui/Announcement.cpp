@@ -47,8 +47,9 @@ std::optional<std::string> announcement(game::Label line, std::string_view befor
         }
         return std::nullopt;
     case game::Label::Label3:
+        // The count alone, as brief as a miss should be: the player is about to type again.
         if (countIn(after, texts::missPrefix).value_or(0) > 0) {
-            return std::string(after);
+            return std::string(after.substr(texts::missPrefix.size()));
         }
         return std::nullopt;
     case game::Label::Label4:

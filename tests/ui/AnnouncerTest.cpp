@@ -82,7 +82,9 @@ private slots:
         row("idle hits") << Label::Label2 << "正解数：4"
                          << "正解数：" << none;
         row("a miss") << Label::Label3 << "まちがえた数：0"
-                      << "まちがえた数：1" << std::optional(QString("まちがえた数：1"));
+                      << "まちがえた数：1" << std::optional(QString("1"));
+        row("a twelfth miss") << Label::Label3 << "まちがえた数：11"
+                              << "まちがえた数：12" << std::optional(QString("12"));
         row("Start zeroes the misses") << Label::Label3 << "まちがえた数："
                                        << "まちがえた数：0" << none;
         row("idle misses") << Label::Label3 << "まちがえた数：2"
@@ -169,9 +171,9 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         // The latest message, once; the seconds have gone by.
-        QTRY_COMPARE(sent, QStringList{"まちがえた数：1"});
+        QTRY_COMPARE(sent, QStringList{"1"});
         QCoreApplication::processEvents();
-        QCOMPARE(told(), QStringList{"まちがえた数：1"});
+        QCOMPARE(told(), QStringList{"1"});
     }
 
     void aRepeatedMessageIsSentAgain() {
@@ -192,7 +194,7 @@ private slots:
         const QString wrong = second == "Q" ? "z" : "q";
         type(wrong);
         type(wrong);
-        QCOMPARE(told(), (QStringList{"まちがえた数：1", "まちがえた数：2"}));
+        QCOMPARE(told(), (QStringList{"1", "2"}));
         ticks(29);
         QCOMPARE(told(), QStringList{});
         ticks(1);
