@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "Announcer.h"
 #include "FramePlacement.h"
 #include "KeyboardRules.h"
 #include "ModalBox.h"
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -32,6 +34,7 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     setupUi(this);
     applyDesign();
     nameTheSeparator();
+    createAnnouncer();
     createTimer();
     bindCommands();
     bindKeyboard();
@@ -78,6 +81,10 @@ void TForm1::nameTheSeparator() {
             N1->setObjectName(QStringLiteral("N1"));
         }
     }
+}
+
+void TForm1::createAnnouncer() {
+    announcer_ = new ui::Announcer(centralWidget());
 }
 
 void TForm1::createTimer() {
@@ -134,12 +141,13 @@ void TForm1::setCaption(game::Label which, std::string_view text) {
     if (shown == text) {
         return;
     }
-    shown = text;
+    const std::string before = std::exchange(shown, std::string(text));
     QLabel* line = label(which);
-    // setText tells a screen reader of the new name by itself; an event of our own on top would
-    // have every letter and count heard twice.
+    // setText tells a screen reader of the label's new name, which flat review reads; what a
+    // player must hear at once, the announcer says.
     line->setText(cp932::toQString(text));
     line->adjustSize();
+    announcer_->captionChanged(which, before, text, caption(game::Label::Label1));
 }
 
 std::string TForm1::caption(game::Label which) const {

@@ -12,6 +12,10 @@
 #include <array>
 #include <string>
 
+namespace ui {
+class Announcer;
+}
+
 // The drill's only window: it shows what the game sets and hands it the player's commands,
 // keystrokes (as code page 932 bytes) and timer ticks. What to do with a key is decided by
 // ui::keyOutcome; the window only gathers what the rules need and acts on their answer.
@@ -48,6 +52,7 @@ private:
     // The constructor's steps, in order.
     void applyDesign();
     void nameTheSeparator();
+    void createAnnouncer();
     void createTimer();
     void bindCommands();
     void bindKeyboard();
@@ -61,6 +66,7 @@ private:
     QAction* N1 = nullptr;
     QTimer* Timer1 = nullptr;
     ui::CompositionView* composition_ = nullptr;
+    ui::Announcer* announcer_ = nullptr;
     ui::ShellCommands commands_;
     std::array<std::string, 4> captions_;
     bool centred_ = false;

@@ -186,9 +186,10 @@ def seconds_left(drill):
 
 
 def composition(drill):
-    """The window's composition, the one part of it that is neither a line nor the menu."""
+    """The window's composition: the one part of its client area that is neither a line nor the
+    screen reader's hidden status line."""
     client = next(n for n in drill.frame if n.getRole() == pyatspi.ROLE_FILLER)
-    return next(n for n in client if n.getRole() != pyatspi.ROLE_LABEL)
+    return next(n for n in client if n.getRole() not in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR))
 
 
 def composition_shown(drill):

@@ -1,0 +1,108 @@
+"""A whole game played by ear with Orca: the title at launch, the menu item by item, the first
+letter at Start, the next letter after a hit, a miss, two moments of the countdown, the summary
+box, and Abort back to idle, with the player's desktop in Japanese. What Orca said is taken from
+its own log and must be exactly what a case expects, key echo included; the timeline of the run
+is kept in build/artifacts/spoken-game.txt.
+
+Run as root, the game is played by an unprivileged user on a session of its own."""
+
+import os
+import sys
+import time
+
+from drill import TIME, Drill, expect_equal, run_scenario, step
+
+TITLE = "モジポン Ver0.04 フレーム."
+# One full minute after Start, with room for a busy machine.
+MINUTE = 90.0
+
+
+class Case:
+    """An action, or a moment to wait for, and everything Orca is to say until the next case."""
+
+    def __init__(self, name, said, keys=(), typed=None, line=None):
+        self.name, self.said, self.keys, self.typed, self.line = name, said, keys, typed, line
+
+
+CASES = [
+    Case("launch: the window's title", [TITLE]),
+    Case("F10: the menu bar", ["F10 ", "ゲーム."], keys=["F10"]),
+    Case("Down: the Game menu opens on Start", ["スタート."], keys=["Down"]),
+    Case("Down: Exit", ["終了."], keys=["Down"]),
+    Case("Up: Start again", ["スタート."], keys=["Up"]),
+    Case("Return: Start, and the first letter", ["return ", TITLE, "I."], keys=["Return"]),
+    Case("a hit: the next letter", ["i ", "Y."], typed="i"),
+    Case("a miss: the count of misses", ["q ", "1."], typed="q"),
+    Case("30 seconds left, then the letter", ["のこり時間：30秒 Y."], line="のこり時間：30秒"),
+    Case("10 seconds left, then the letter", ["のこり時間：10秒 Y."], line="のこり時間：10秒"),
+    Case("the summary box", ["警告 終了.", "正解数：1\nまちがえた数：1.", "OK プッシュボタン."], line="のこり時間：0秒"),
+    Case("Return: the box closes, back to idle", ["return ", TITLE, "？"], keys=["Return"]),
+    Case("F10 during idle", ["F10 ", "ゲーム."], keys=["F10"]),
+    Case("Down: Start", ["スタート."], keys=["Down"]),
+    Case("Return: a new game goes on with the letters", ["return ", TITLE, "O."], keys=["Return"]),
+    Case("F10 during a game", ["F10 ", "ゲーム."], keys=["F10"]),
+    Case("Down: Abort", ["中止."], keys=["Down"]),
+    Case("Return: Abort, back to idle", ["return ", TITLE, "？"], keys=["Return"]),
+]
+
+
+def play(program, out):
+    from screen_reader import ScreenReader
+
+    timeline = []
+    with ScreenReader(out) as reader:
+        start = time.time()
+        with Drill(program) as drill:
+            windows = []
+            for case in CASES:
+                step(case.name)
+                begun = time.time()
+                if case is CASES[0]:
+                    begun = acted = start
+                elif case.line:
+                    drill.wait_for_line(TIME, case.line, MINUTE)
+                    acted = time.time()
+                else:
+                    acted = time.time()
+                    if case.typed:
+                        drill.type(case.typed)
+                    else:
+                        drill.key(*case.keys)
+                # Orca speaks everything a case expects before the next case begins.
+                for text in case.said:
+                    reader.wait_for(text, since=begun)
+                if windows:
+                    windows[-1][2] = begun
+                windows.append([case, begun, None, acted])
+                if case is CASES[0]:
+                    drill.focus()
+            for case, begun, ended, acted in windows:
+                said = [u for u in reader.said_since(begun) if ended is None or u.when < ended]
+                timeline.append((case, acted, said))
+            write_timeline(os.path.join(out, "spoken-game.txt"), timeline, start)
+    for case, acted, said in timeline:
+        expect_equal([u.text for u in said], case.said, f"what Orca said for {case.name!r}")
+
+
+def write_timeline(path, timeline, start):
+    with open(path, "w") as file:
+        file.write("time (s)  case  ->  what Orca said (delay after the action or tick, ms)\n")
+        for case, acted, said in timeline:
+            spoken = "; ".join(f"{u.text!r} +{(u.when - acted) * 1000:.0f}" for u in said)
+            file.write(f"{acted - start:8.3f}  {case.name}  ->  {spoken}\n")
+    with open(path) as file:
+        print(file.read(), flush=True)
+
+
+def main():
+    if "--player" in sys.argv:
+        sys.argv.remove("--player")
+        run_scenario(play)
+        return
+    from screen_reader import run_as_player
+
+    program, artifacts = sys.argv[1], sys.argv[2]
+    sys.exit(run_as_player(os.path.abspath(__file__), ["--player", program], artifacts))
+
+
+main()

@@ -1,0 +1,92 @@
+#include "Announcer.h"
+
+#include "Announcement.h"
+#include "QtCp932.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+// The message, a notification named by its text: Orca speaks one each time it is shown.
+class MessageAccessible : public QAccessibleWidget {
+public:
+    MessageAccessible(QWidget* message, const ui::Announcer* announcer)
+        : QAccessibleWidget(message, QAccessible::Notification), announcer_(announcer) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? announcer_->message() : QString();
+    }
+
+private:
+    const ui::Announcer* announcer_;
+};
+
+// The announcer is a status line around its message, so that Orca speaks the message alone,
+// without first naming its role. Both stay hidden: the tree says truly that nothing of them is
+// on screen, and flat review passes them by.
+QAccessibleInterface* announcerInterface(const QString&, QObject* object) {
+    if (auto* announcer = qobject_cast<ui::Announcer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::StatusBar);
+    }
+    auto* message = qobject_cast<QWidget*>(object);
+    if (auto* announcer =
+            message != nullptr ? qobject_cast<ui::Announcer*>(message->parent()) : nullptr) {
+        return new MessageAccessible(message, announcer);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+namespace ui {
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(announcerInterface), true);
+    (void)factoryInstalled;
+    setObjectName(QStringLiteral("Announcer"));
+    message_ = new QWidget(this);
+    hide();
+    window()->installEventFilter(this);
+}
+
+void Announcer::captionChanged(game::Label line, std::string_view before, std::string_view after,
+                               std::string_view letter) {
+    const auto told = announcement(line, before, after, letter);
+    if (!told) {
+        return;
+    }
+    if (window()->isActiveWindow()) {
+        waiting_.clear();
+        say(cp932::toQString(*told));
+    } else if (line != game::Label::Label4) {
+        waiting_ = cp932::toQString(*told);
+    }
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    // Said once the window's own activation has been told, so that a screen reader speaks the
+    // window's title first and this last, where nothing cuts it off.
+    if (event->type() == QEvent::WindowActivate && !waiting_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!waiting_.isEmpty()) {
+                say(std::exchange(waiting_, QString()));
+            }
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::say(const QString& message) {
+    text_ = message;
+    // Sent for a repeated message too: a letter drawn twice is a new letter to type.
+    QAccessibleEvent shown(message_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    emit said(message);
+}
+
+} // namespace ui
