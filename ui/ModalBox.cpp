@@ -1,5 +1,7 @@
 #include "ModalBox.h"
 
+#include "CommandsHeldByBox.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -10,7 +12,10 @@ void showModalBox(QMessageBox::Icon icon, const QString& title, const QString& t
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    box.exec();
+    {
+        const CommandsHeldByBox commandsHeld(box);
+        box.exec();
+    }
     // Typing goes on where it was, whether or not a window manager hands the focus back.
     if (previouslyActive != nullptr) {
         previouslyActive->activateWindow();

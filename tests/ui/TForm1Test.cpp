@@ -2,6 +2,7 @@
 // keys built with the texts a real X server sends (QTest's own differ), input-method commits,
 // label sizing and the modal summary. Parts are found by their object names.
 #include "TForm1.h"
+#include "CommandsHeldByBox.h"
 #include "ModalBoxCloser.h"
 #include "QtCp932.h"
 
@@ -13,6 +14,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -31,7 +35,8 @@ class TForm1Test : public QObject {
 
 private:
     std::unique_ptr<TForm1> form;
-    std::vector<std::string> aboutShown;
+    int exitsChosen = 0;
+    int aboutsChosen = 0;
 
     template <typename T> T* part(const char* name) {
         auto* found = form->findChild<T*>(QString::fromLatin1(name));
@@ -53,14 +58,19 @@ private:
 
 private slots:
     void init() {
+        exitsChosen = 0;
+        aboutsChosen = 0;
         form = std::make_unique<TForm1>(ui::ShellCommands{
-            .exit = [] { QFAIL("Exit is not chosen in these tests"); },
-            .about = [](game::GameWindow&) {},
+            .exit = [this] { ++exitsChosen; },
+            .about = [this](game::GameWindow&) { ++aboutsChosen; },
         });
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        form.reset();
+        QCOMPARE(exitsChosen, 0);
+    }
 
     void idleLook() {
         QCOMPARE(form->windowTitle(), QStringLiteral("モジポン Ver0.04"));
@@ -295,6 +305,160 @@ private slots:
         QVERIFY(part<QAction>("K2")->isVisible());
         QCOMPARE(shown("Label4"), QStringLiteral("のこり時間："));
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // What the window shows and runs, to compare before and after commands that must not run.
+    QStringList windowState() {
+        QStringList state;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            state << shown(name);
+        }
+        state << QString::number(part<QAction>("K2")->isVisible())
+              << QString::number(part<QAction>("K3")->isVisible())
+              << QString::number(part<QTimer>("Timer1")->isActive())
+              << QString::number(form->typingGame().running()) << QString::number(exitsChosen)
+              << QString::number(aboutsChosen);
+        return state;
+    }
+
+    QMenu* menuOf(const char* commandName) {
+        return part<QMenu>(qstrcmp(commandName, "M_Ver") == 0 ? "M_Help" : "K1");
+    }
+
+    // Every way a test can choose a command while a box is open: a direct trigger, the menu's
+    // keyboard, and an accessibility client's press. Returns the names the client read as enabled.
+    QStringList tryEveryCommand() {
+        QStringList readAsEnabled;
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(part<QMenuBar>("MainMenu1"));
+        for (int index = 0; index < bar->childCount(); ++index) {
+            if (!bar->child(index)->state().disabled) {
+                readAsEnabled << bar->child(index)->text(QAccessible::Name);
+            }
+        }
+        // Abort first: once it has run, Start is shown and a client can press it.
+        for (const char* name : {"K3", "K2", "Exit1", "M_Ver"}) {
+            QAction* command = part<QAction>(name);
+            command->trigger();
+            QCoreApplication::processEvents();
+
+            QMenu* menu = menuOf(name);
+            menu->popup(QPoint(0, 0));
+            menu->setActiveAction(command);
+            QTest::keyClick(menu, Qt::Key_Return);
+            menu->close();
+            QCoreApplication::processEvents();
+
+            QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+            for (int index = 0; index < items->childCount(); ++index) {
+                QAccessibleInterface* item = items->child(index);
+                if (item->text(QAccessible::Name) != command->text()) {
+                    continue;
+                }
+                if (!item->state().disabled) {
+                    readAsEnabled << QString::fromLatin1(name);
+                }
+                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            }
+            QCoreApplication::processEvents();
+        }
+        return readAsEnabled;
+    }
+
+    void noCommandRunsWhileTheSummaryIsOpen() {
+        ModalBoxCloser closer;
+        QStringList beforeTrying;
+        QStringList afterTrying;
+        QStringList reachable;
+        closer.beforeClosing = [&] {
+            beforeTrying = windowState();
+            reachable = tryEveryCommand();
+            afterTrying = windowState();
+        };
+        choose("K2");
+        for (int tick = 0; tick < 60; ++tick) {
+            QMetaObject::invokeMethod(form.get(), "Timer1Timer");
+        }
+        QCOMPARE(closer.seen.size(), 1u);
+        QCOMPARE(reachable.join(u' '), QString());
+        QCOMPARE(afterTrying, beforeTrying);
+
+        // After OK the window is idle and stays so: no countdown, no second box.
+        QTest::qWait(50);
+        QCOMPARE(shown("Label1"), QStringLiteral("？"));
+        QCOMPARE(shown("Label4"), QStringLiteral("のこり時間："));
+        QVERIFY(!part<QTimer>("Timer1")->isActive());
+        QVERIFY(!form->typingGame().running());
+        QCOMPARE(closer.seen.size(), 1u);
+        QCOMPARE(aboutsChosen, 0);
+
+        // And the commands are the player's again.
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        choose("K2");
+        QVERIFY(form->typingGame().running());
+    }
+
+    // The About box open during a game and the summary on top of it: the window's commands come
+    // back only with the last box, and a command shown while a box is open is shown disabled.
+    void theCommandsComeBackWithTheLastBox() {
+        QMessageBox about(form.get());
+        std::optional<ui::CommandsHeldByBox> aboutOpen(std::in_place, about);
+        about.show();
+        QVERIFY(!part<QAction>("K2")->isEnabled());
+        {
+            QMessageBox summary(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok,
+                                form.get());
+            const ui::CommandsHeldByBox summaryOpen(summary);
+            summary.show();
+            QVERIFY(!part<QAction>("Exit1")->isEnabled());
+            QVERIFY(summary.button(QMessageBox::Ok)->isEnabled());
+        }
+        QVERIFY(!part<QAction>("M_Ver")->isEnabled());
+        QVERIFY(!part<QMenu>("K1")->menuAction()->isEnabled());
+        part<QAction>("K3")->setVisible(true);
+        QVERIFY(!part<QAction>("K3")->isEnabled());
+        aboutOpen.reset();
+        for (const char* name : {"K2", "K3", "Exit1", "M_Ver"}) {
+            QVERIFY2(part<QAction>(name)->isEnabled(), name);
+        }
+        QVERIFY(part<QMenu>("K1")->menuAction()->isEnabled());
+    }
+
+    // A command chosen just before a box opened is delivered once the box's loop runs: it is too
+    // late by then.
+    void aCommandQueuedBeforeABoxOpensDoesNotRunInIt() {
+        ModalBoxCloser closer;
+        bool ranInTheBox = true;
+        closer.beforeClosing = [&] {
+            QCoreApplication::processEvents();
+            ranInTheBox = form->typingGame().running();
+        };
+        part<QAction>("K2")->trigger();
+        form->showMessage("text", "title");
+        QCOMPARE(closer.seen.size(), 1u);
+        QVERIFY(!ranInTheBox);
+    }
+
+    // Qt refuses a timer whose object belongs to a thread that runs no events, and still calls the
+    // timer active; the game must hear of the refusal and return to idle.
+    void aRefusedCountdownLeavesTheWindowIdle() {
+        QThread withoutEvents;
+        std::unique_ptr<QTimer> refusing(part<QTimer>("Timer1"));
+        refusing->setParent(nullptr);
+        refusing->moveToThread(&withoutEvents);
+        QString failure;
+        try {
+            form->K2Click();
+        } catch (const std::runtime_error& error) {
+            failure = cp932::toQString(error.what());
+        }
+        QCOMPARE(failure, QStringLiteral("ﾀｲﾏｰを取得できません"));
+        QVERIFY(!refusing->isActive());
+        QVERIFY(!form->typingGame().running());
+        QVERIFY(part<QAction>("K2")->isVisible());
+        QVERIFY(!part<QAction>("K3")->isVisible());
+        QCOMPARE(shown("Label2"), QStringLiteral("正解数："));
+        QCOMPARE(shown("Label4"), QStringLiteral("のこり時間："));
     }
 
     void theTimerRestartsOnlyOnANewInterval() {
