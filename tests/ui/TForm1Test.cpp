@@ -2,6 +2,7 @@
 // keys built with the texts a real X server sends (QTest's own differ), input-method commits,
 // label sizing and the modal summary. Parts are found by their object names.
 #include "TForm1.h"
+#include "AccessibleMenuItem.h"
 #include "CommandsHeldByBox.h"
 #include "ModalBoxCloser.h"
 #include "QtCp932.h"
@@ -26,9 +27,13 @@ struct Key {
     QString text;
 };
 
+// The ways to choose a menu command that a test can reach while a box is open.
+enum class Path { Trigger, MenuKeys, Accessibility };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
+Q_DECLARE_METATYPE(Path)
 
 class TForm1Test : public QObject {
     Q_OBJECT
@@ -325,9 +330,9 @@ private slots:
         return part<QMenu>(qstrcmp(commandName, "M_Ver") == 0 ? "M_Help" : "K1");
     }
 
-    // Every way a test can choose a command while a box is open: a direct trigger, the menu's
-    // keyboard, and an accessibility client's press. Returns the names the client read as enabled.
-    QStringList tryEveryCommand() {
+    // Chooses every command of the window by one path a person or a test has while a box is
+    // open. Returns the captions a screen reader reads as enabled on the way.
+    QStringList tryEveryCommand(Path path) {
         QStringList readAsEnabled;
         QAccessibleInterface* bar =
             QAccessible::queryAccessibleInterface(part<QMenuBar>("MainMenu1"));
@@ -336,43 +341,49 @@ private slots:
                 readAsEnabled << bar->child(index)->text(QAccessible::Name);
             }
         }
-        // Abort first: once it has run, Start is shown and a client can press it.
+        // Abort first: once it has run, Start is shown and can be chosen.
         for (const char* name : {"K3", "K2", "Exit1", "M_Ver"}) {
             QAction* command = part<QAction>(name);
-            command->trigger();
-            QCoreApplication::processEvents();
-
-            QMenu* menu = menuOf(name);
-            menu->popup(QPoint(0, 0));
-            menu->setActiveAction(command);
-            QTest::keyClick(menu, Qt::Key_Return);
-            menu->close();
-            QCoreApplication::processEvents();
-
-            QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
-            for (int index = 0; index < items->childCount(); ++index) {
-                QAccessibleInterface* item = items->child(index);
-                if (item->text(QAccessible::Name) != command->text()) {
-                    continue;
-                }
-                if (!item->state().disabled) {
-                    readAsEnabled << QString::fromLatin1(name);
-                }
-                item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            if (!accessibleMenuItem(*command)->state().disabled) {
+                readAsEnabled << command->text();
+            }
+            switch (path) {
+            case Path::Trigger:
+                command->trigger();
+                break;
+            case Path::MenuKeys: {
+                QMenu* menu = menuOf(name);
+                menu->popup(QPoint(0, 0));
+                menu->setActiveAction(command);
+                QTest::keyClick(menu, Qt::Key_Return);
+                menu->close();
+                break;
+            }
+            case Path::Accessibility:
+                pressLikeAScreenReader(*command);
+                break;
             }
             QCoreApplication::processEvents();
         }
         return readAsEnabled;
     }
 
+    void noCommandRunsWhileTheSummaryIsOpen_data() {
+        QTest::addColumn<Path>("path");
+        QTest::newRow("a direct trigger") << Path::Trigger;
+        QTest::newRow("the menu's keyboard") << Path::MenuKeys;
+        QTest::newRow("an accessibility press") << Path::Accessibility;
+    }
+
     void noCommandRunsWhileTheSummaryIsOpen() {
+        QFETCH(Path, path);
         ModalBoxCloser closer;
         QStringList beforeTrying;
         QStringList afterTrying;
         QStringList reachable;
         closer.beforeClosing = [&] {
             beforeTrying = windowState();
-            reachable = tryEveryCommand();
+            reachable = tryEveryCommand(path);
             afterTrying = windowState();
         };
         choose("K2");
@@ -380,8 +391,8 @@ private slots:
             QMetaObject::invokeMethod(form.get(), "Timer1Timer");
         }
         QCOMPARE(closer.seen.size(), 1u);
-        QCOMPARE(reachable.join(u' '), QString());
         QCOMPARE(afterTrying, beforeTrying);
+        QCOMPARE(reachable.join(u' '), QString());
 
         // After OK the window is idle and stays so: no countdown, no second box.
         QTest::qWait(50);
