@@ -4,6 +4,7 @@
 #include "AboutText.h"
 #include "DesktopCommands.h"
 #include "Entry.h"
+#include "ModalBox.h"
 #include "ModalBoxCloser.h"
 #include "RecordingWindow.h"
 
@@ -131,6 +132,24 @@ INSTANTIATE_TEST_SUITE_P(Signals, ASessionSignal, testing::Values(SIGTERM, SIGHU
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
+
+// The session may end while a box waits for its OK: the box's loop ends with the program's.
+TEST(SessionEnd, EndsTheProgramWhileABoxIsOpen) {
+    bool boxReturned = false;
+    const int status = app::run(argc, argv, [&] {
+        auto window = std::make_unique<QWidget>();
+        QTimer::singleShot(0, window.get(), [&, window = window.get()] {
+            QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+            ui::showModalBox(QMessageBox::NoIcon, QStringLiteral("title"), QStringLiteral("text"),
+                             window);
+            boxReturned = true;
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+        return window;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(boxReturned);
+}
 
 // The toolkit's own options on the command line change nothing: the program reads no command line.
 TEST(StartUp, TheToolkitsOptionsOnTheCommandLineChangeNothing) {
