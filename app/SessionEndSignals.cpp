@@ -3,14 +3,13 @@
 #include <QCoreApplication>
 
 #include <cerrno>
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace app {
 namespace {
 
-constexpr std::array handledSignals{SIGTERM, SIGHUP, SIGINT};
+constexpr std::array<int, 3> handledSignals{SIGTERM, SIGHUP, SIGINT};
 
 int wakeSocket = -1;
 
@@ -44,8 +43,11 @@ SessionEndSignals::SessionEndSignals() {
     action.sa_handler = wakeTheEventLoop;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : handledSignals) {
-        ::sigaction(signal, &action, nullptr);
+    for (std::size_t index = 0; index < handledSignals.size(); ++index) {
+        ::sigaction(handledSignals[index], nullptr, &previous_[index]);
+        if (previous_[index].sa_handler != SIG_IGN) {
+            ::sigaction(handledSignals[index], &action, nullptr);
+        }
     }
 }
 
@@ -53,11 +55,8 @@ SessionEndSignals::~SessionEndSignals() {
     if (arrived_ == nullptr) {
         return;
     }
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : handledSignals) {
-        ::sigaction(signal, &action, nullptr);
+    for (std::size_t index = 0; index < handledSignals.size(); ++index) {
+        ::sigaction(handledSignals[index], &previous_[index], nullptr);
     }
     delete arrived_;
     wakeSocket = -1;

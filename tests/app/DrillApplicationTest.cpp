@@ -133,6 +133,24 @@ INSTANTIATE_TEST_SUITE_P(Signals, ASessionSignal, testing::Values(SIGTERM, SIGHU
                              return std::string(sigabbrev_np(info.param));
                          });
 
+// Started with a hang-up ignored (nohup), the program goes on ignoring it, and leaves it so.
+TEST(SessionEnd, AnIgnoredHangUpStaysIgnored) {
+    std::signal(SIGHUP, SIG_IGN);
+    bool ranOn = false;
+    const int status = app::run(argc, argv, [&] {
+        auto window = std::make_unique<QWidget>();
+        QTimer::singleShot(0, [] { std::raise(SIGHUP); });
+        QTimer::singleShot(100, window.get(), [&, window = window.get()] {
+            ranOn = true;
+            window->close();
+        });
+        return window;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(ranOn);
+    EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_IGN);
+}
+
 // The session may end while a box waits for its OK: the box's loop ends with the program's.
 TEST(SessionEnd, EndsTheProgramWhileABoxIsOpen) {
     bool boxReturned = false;
