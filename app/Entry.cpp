@@ -3,7 +3,9 @@
 #include "DrillApplication.h"
 #include "ErrorDisplay.h"
 #include "QtCp932.h"
+#include "SessionEndSignals.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -26,10 +28,15 @@ void exitOnFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
 } // namespace
 
 int run(int& argc, char** argv, const WindowFactory& createWindow) {
+    // The program reads no command line, the toolkit's own options neither: Qt is handed only the
+    // program's name. The desktop's settings reach it through the environment.
+    int ownArgc = argc > 0 ? 1 : 0;
+    std::array<char*, 2> ownArgv{argc > 0 ? argv[0] : nullptr, nullptr};
     std::optional<DrillApplication> application;
     try {
         platformHandler = qInstallMessageHandler(exitOnFatal);
-        application.emplace(argc, argv);
+        application.emplace(ownArgc, ownArgv.data());
+        const SessionEndSignals sessionEnd;
         const std::unique_ptr<QWidget> window = createWindow();
         qInstallMessageHandler(platformHandler);
         window->show();

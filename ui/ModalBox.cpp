@@ -1,5 +1,6 @@
 #include "ModalBox.h"
 
+#include "CommandsHeldByBox.h"
 #include "FittedMessageBox.h"
 
 #include <QApplication>
@@ -12,7 +13,10 @@ void showModalBox(QMessageBox::Icon icon, const QString& title, const QString& t
     FittedMessageBox box(icon, title, text, parent);
     box.setWindowModality(Qt::ApplicationModal);
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();
-    box.exec();
+    {
+        const CommandsHeldByBox commandsHeld(box);
+        box.exec();
+    }
     // Typing goes on where it was, whether or not a window manager hands the focus back.
     if (previouslyActive != nullptr) {
         previouslyActive->activateWindow();

@@ -98,10 +98,22 @@ void TForm1::createTimer() {
 void TForm1::bindCommands() {
     // Commands run from the event loop, not inside whoever chose them: a command that opens a
     // modal box would otherwise hold an accessibility client waiting for its reply.
-    connect(K2, &QAction::triggered, this, &TForm1::K2Click, Qt::QueuedConnection);
-    connect(K3, &QAction::triggered, this, &TForm1::K3Click, Qt::QueuedConnection);
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click, Qt::QueuedConnection);
-    connect(M_Ver, &QAction::triggered, this, &TForm1::M_VerClick, Qt::QueuedConnection);
+    // A command chosen just before a box opened arrives inside the box's loop, when no command
+    // may run: it is dropped.
+    const auto bind = [this](QAction* item, void (TForm1::*handler)()) {
+        connect(
+            item, &QAction::triggered, this,
+            [this, handler] {
+                if (QApplication::activeModalWidget() == nullptr) {
+                    (this->*handler)();
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    bind(K2, &TForm1::K2Click);
+    bind(K3, &TForm1::K3Click);
+    bind(Exit1, &TForm1::Exit1Click);
+    bind(M_Ver, &TForm1::M_VerClick);
 }
 
 void TForm1::bindKeyboard() {
@@ -168,7 +180,9 @@ void TForm1::setTimerInterval(int milliseconds) {
         return;
     }
     Timer1->start(milliseconds);
-    if (!Timer1->isActive()) {
+    // A start the event dispatcher refused still reads as active; only the timer's id tells.
+    if (Timer1->timerId() <= 0) {
+        Timer1->stop();
         throw std::runtime_error(std::string(shell::texts::timerUnavailable));
     }
 }

@@ -4,13 +4,17 @@
 #include "AboutText.h"
 #include "DesktopCommands.h"
 #include "Entry.h"
+#include "ModalBox.h"
 #include "ModalBoxCloser.h"
 #include "RecordingWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace {
@@ -104,6 +108,99 @@ TEST(StartUp, ClosingTheWindowEndsWithStatusZero) {
         return window;
     });
     EXPECT_EQ(status, 0);
+}
+
+// The end of a session reaches the program as a signal: the service manager's SIGTERM, a closed
+// terminal's SIGHUP, an interrupt. The program ends in order, as when its window is closed.
+class ASessionSignal : public testing::TestWithParam<int> {};
+
+TEST_P(ASessionSignal, EndsTheProgramInOrderWithStatusZero) {
+    bool windowDestroyed = false;
+    const int status = app::run(argc, argv, [&] {
+        auto window = std::make_unique<QWidget>();
+        QObject::connect(window.get(), &QObject::destroyed, [&] { windowDestroyed = true; });
+        QTimer::singleShot(0, [] { std::raise(GetParam()); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+        return window;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(windowDestroyed);
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ASessionSignal, testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+// Started with a hang-up ignored (nohup), the program goes on ignoring it, and leaves it so.
+TEST(SessionEnd, AnIgnoredHangUpStaysIgnored) {
+    std::signal(SIGHUP, SIG_IGN);
+    bool ranOn = false;
+    const int status = app::run(argc, argv, [&] {
+        auto window = std::make_unique<QWidget>();
+        QTimer::singleShot(0, [] { std::raise(SIGHUP); });
+        QTimer::singleShot(100, window.get(), [&, window = window.get()] {
+            ranOn = true;
+            window->close();
+        });
+        return window;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(ranOn);
+    EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_IGN);
+}
+
+// The session may end while a box waits for its OK: the box's loop ends with the program's.
+TEST(SessionEnd, EndsTheProgramWhileABoxIsOpen) {
+    bool boxReturned = false;
+    const int status = app::run(argc, argv, [&] {
+        auto window = std::make_unique<QWidget>();
+        QTimer::singleShot(0, window.get(), [&, window = window.get()] {
+            QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+            ui::showModalBox(QMessageBox::NoIcon, QStringLiteral("title"), QStringLiteral("text"),
+                             window);
+            boxReturned = true;
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(7); });
+        return window;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(boxReturned);
+}
+
+// The toolkit's own options on the command line change nothing: the program reads no command line.
+TEST(StartUp, TheToolkitsOptionsOnTheCommandLineChangeNothing) {
+    char title[] = "-qwindowtitle", xyz[] = "XYZ", reverse[] = "-reverse", geometry[] = "-geometry",
+         at[] = "100x50+7+9", style[] = "-style", windows[] = "windows";
+    char* withOptions[] = {programPath, title, xyz, reverse, geometry, at, style, windows, nullptr};
+    int count = 8;
+    QString seenTitle;
+    QSize seenSize;
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    QStringList arguments;
+    QString styleName;
+    const int status = app::run(count, withOptions, [&] {
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(QStringLiteral("own"));
+        window->resize(300, 200);
+        QTimer::singleShot(0, window.get(), [&, window = window.get()] {
+            seenTitle = window->windowHandle()->title();
+            seenSize = window->size();
+            direction = QGuiApplication::layoutDirection();
+            arguments = QCoreApplication::arguments();
+            styleName = QApplication::style()->name();
+            window->close();
+        });
+        return window;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(seenTitle.toStdString(), "own");
+    EXPECT_EQ(seenSize, QSize(300, 200));
+    EXPECT_EQ(direction, Qt::LeftToRight);
+    EXPECT_EQ(arguments.join(u' ').toStdString(), programPath);
+    EXPECT_NE(styleName.toStdString(), "windows");
+    EXPECT_EQ(count, 8) << "the caller's command line is left as it was";
 }
 
 TEST(AboutCommand, ShowsTheVersionBox) {

@@ -161,3 +161,35 @@ TYPED_TEST_P(TimerRefusalContract, ATimerThePlatformRefusesThrowsAndNeverTicks) 
 }
 
 REGISTER_TYPED_TEST_SUITE_P(TimerRefusalContract, ATimerThePlatformRefusesThrowsAndNeverTicks);
+
+// A window a person types into and chooses from holds both back while a box is open: the box
+// has them. The harness's window runs a game, so that a key is judged and Abort could end it.
+template <typename Harness> class WindowInputContract : public GameWindowContract<Harness> {};
+
+TYPED_TEST_SUITE_P(WindowInputContract);
+
+TYPED_TEST_P(WindowInputContract, KeysAndCommandsWaitWhileABoxIsOpen) {
+    auto& harness = this->harness;
+    // The control: outside a box, a key is judged.
+    harness.typeKey('1');
+    harness.wait(50);
+    const int judged = harness.keysJudged();
+    ASSERT_EQ(judged, 1);
+
+    bool opened = false;
+    harness.duringNextBox([&](const std::string&, const std::string&) {
+        opened = true;
+        harness.typeKey('2');
+        harness.chooseAbort();
+        harness.wait(100);
+        EXPECT_EQ(harness.keysJudged(), judged);
+        EXPECT_TRUE(harness.running());
+    });
+    this->window().showMessage("\x8f\x49\x97\xb9", "\x8f\x49\x97\xb9");
+    ASSERT_TRUE(opened);
+    harness.wait(100);
+    EXPECT_EQ(harness.keysJudged(), judged);
+    EXPECT_TRUE(harness.running());
+}
+
+REGISTER_TYPED_TEST_SUITE_P(WindowInputContract, KeysAndCommandsWaitWhileABoxIsOpen);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <map>
@@ -82,7 +83,17 @@ public:
         return false;
     }
     void wait(int milliseconds) { QTest::qWait(milliseconds); }
+    // Qt refuses a timer whose object belongs to a thread that runs no events.
+    void refuseTimers() {
+        refusing_.reset(form_.findChild<QTimer*>(QStringLiteral("Timer1")));
+        refusing_->setParent(nullptr);
+        refusing_->moveToThread(&withoutEvents_);
+    }
     int ticks() { return static_cast<int>(ticks_.count()); }
+    void typeKey(char key) { QTest::keyClick(form_.windowHandle(), key); }
+    void chooseAbort() { form_.findChild<QAction*>(QStringLiteral("K3"))->trigger(); }
+    int keysJudged() { return form_.typingGame().hits() + form_.typingGame().misses(); }
+    bool running() { return form_.typingGame().running(); }
     void duringNextBox(std::function<void(const std::string&, const std::string&)> whileOpen) {
         closer_ = std::make_unique<ModalBoxCloser>();
         closer_->beforeClosing = [this, whileOpen] {
@@ -98,12 +109,15 @@ private:
     QSignalSpy ticks_;
     std::map<std::string, PaintCounter> paints_;
     std::unique_ptr<ModalBoxCloser> closer_;
+    QThread withoutEvents_;
+    std::unique_ptr<QTimer> refusing_;
 };
 
 } // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(QtWindow, GameWindowContract, QtWindowHarness);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TimerRefusalContract);
+INSTANTIATE_TYPED_TEST_SUITE_P(QtWindow, TimerRefusalContract, QtWindowHarness);
+INSTANTIATE_TYPED_TEST_SUITE_P(QtWindow, WindowInputContract, QtWindowHarness);
 
 int main(int argc, char** argv) {
     // Listing the tests at build time runs this too, with no display.

@@ -33,3 +33,5 @@ private:
 
 INSTANTIATE_TYPED_TEST_SUITE_P(RecordingWindow, GameWindowContract, RecordingWindowHarness);
 INSTANTIATE_TYPED_TEST_SUITE_P(RecordingWindow, TimerRefusalContract, RecordingWindowHarness);
+// The double takes no input of its own.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WindowInputContract);

@@ -2,9 +2,12 @@
 last tick, and once both are closed the window is idle and takes keys again."""
 
 from drill import (
+    ABORT,
     ABOUT,
     ABOUT_TITLE,
+    EXIT,
     GAME_SECONDS,
+    IDLE_LINES,
     LETTER,
     START,
     SUMMARY_TITLE,
@@ -43,8 +46,11 @@ def scenario(program, artifacts):
 
         step("closing the summary, then the About box")
         drill.close_box(SUMMARY_TITLE)
-        drill.expect_idle()
+        drill.wait_for_lines(IDLE_LINES)
         expect(ABOUT_TITLE in drill.boxes(), "About box still open once the game is over")
+        # The About box still holds the program: its menu reads as disabled until it closes.
+        for caption in (START, ABORT, EXIT, ABOUT):
+            expect(not drill.item_enabled(caption), f"{caption} reads as disabled under the About box")
         drill.close_box(ABOUT_TITLE)
         wait_until("main window active after both boxes", drill.window_active)
         drill.expect_idle()

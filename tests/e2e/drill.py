@@ -120,12 +120,12 @@ class Box:
 class Drill:
     """One run of the program, with the name changes of its lines recorded from its first moment."""
 
-    def __init__(self, program):
+    def __init__(self, program, arguments=()):
         self.name_changes = []
         # Listening before the program starts means its bridge knows from the first moment
         # that someone wants name changes.
         pyatspi.Registry.registerEventListener(self._record, "object:property-change:accessible-name")
-        self.process = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        self.process = subprocess.Popen([program, *arguments], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         try:
             self._find_parts()
         except BaseException:
@@ -196,6 +196,15 @@ class Drill:
         self.wait_for_lines(IDLE_LINES)
         expect(self.item_shown(START), "Start is listed when idle")
         expect(not self.item_shown(ABORT), "Abort is not listed when idle")
+
+    def item_enabled(self, caption):
+        """Whether a client may choose the item: shown, and not disabled."""
+        return has_state(self.items[caption], pyatspi.STATE_SENSITIVE)
+
+    def settle(self):
+        """Returns once the program has answered a call, so it has handled what came before."""
+        self.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pump_events()
 
     def window_active(self):
         return has_state(self.frame, pyatspi.STATE_ACTIVE)

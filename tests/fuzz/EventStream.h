@@ -5,11 +5,11 @@
 #include <optional>
 
 // What a player and the platform can do to the game, decoded one event at a time from the
-// fuzzer's bytes. A byte picks the event (its value mod 6) and how many times in a row it comes
-// (its value / 6, plus one), so a held key or a run of ticks costs little input; a keystroke takes
+// fuzzer's bytes. A byte picks the event (its value mod 7) and how many times in a row it comes
+// (its value / 7, plus one), so a held key or a run of ticks costs little input; a keystroke takes
 // the byte after it as its key. TypeShown is a player who types what the window shows, so runs of
-// hits need no guessing of the letters.
-enum class EventKind { Start, Abort, Key, Tick, CloseBox, TypeShown };
+// hits need no guessing of the letters. About opens the About box, or is chosen under a box.
+enum class EventKind { Start, Abort, Key, Tick, CloseBox, TypeShown, About };
 
 struct Event {
     EventKind kind = EventKind::Start;
@@ -29,7 +29,7 @@ public:
     }
 
 private:
-    static constexpr int kinds = 6;
+    static constexpr int kinds = 7;
 
     bool decode() {
         if (position_ == size_) {

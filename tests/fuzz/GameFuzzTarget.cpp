@@ -1,7 +1,8 @@
 // Feeds the game whatever a keyboard, an input method or a stuck key can send, in any order the
-// menu allows, and checks after every event that the window shows one of the game's two states
-// with the right counts, time and letter. Each input runs in a fresh thread, where the letter
-// source starts as in a newly launched program, so the reference generator can follow it.
+// menu allows, with About boxes and the summary open on top of each other, and checks after
+// every event that the window shows one of the game's two states with the right counts, time and
+// letter. Each input runs in a fresh thread, where the letter source starts as in a newly
+// launched program, so the reference generator can follow it.
 #include "EventStream.h"
 #include "FreshThread.h"
 #include "RecordingWindow.h"
@@ -28,6 +29,9 @@ void require(bool holds, const char* what) {
     }
 }
 
+constexpr std::string_view aboutTitle = "About";
+constexpr std::string_view aboutText = "version";
+
 std::string line(std::string_view prefix, int number, std::string_view suffix = {}) {
     return std::string(prefix) + std::to_string(number) + std::string(suffix);
 }
@@ -47,7 +51,13 @@ char lowerCased(char shown) {
 class Session {
 public:
     explicit Session(EventStream events) : events_(events) {
-        window_.whileBoxOpen = [this] { holdSummaryOpen(); };
+        window_.whileBoxOpen = [this] {
+            if (window_.log.back().starts_with("box " + std::string(texts::summaryTitle) + ":")) {
+                holdSummaryOpen();
+            } else {
+                holdAboutOpen();
+            }
+        };
     }
 
     void run() {
@@ -90,6 +100,9 @@ private:
             break;
         case EventKind::CloseBox: // no box is open
             break;
+        case EventKind::About:
+            window_.showMessage(aboutText, aboutTitle);
+            break;
         }
     }
 
@@ -122,20 +135,42 @@ private:
                                     line(texts::missPrefix, model_.misses);
         require(window_.log.back() == "box " + std::string(texts::summaryTitle) + ": " + summary,
                 "summary box text and title");
-        require(window_.interval == 0, "timer stopped before the summary opens");
+        checkUnderSummary();
+        holdBoxOpen(false);
+    }
+
+    void checkUnderSummary() {
+        require(window_.interval == 0, "timer stopped while the summary is open");
         require(game_.running() && !window_.startVisible && window_.abortVisible,
                 "the game stays on behind its summary");
         require(window_.caption(Label::Label4) == line(texts::timePrefix, 0, texts::secondsUnit),
                 "time line at the end");
         checkCounts();
+    }
+
+    // The About box does not pause the game: the countdown goes on under it, and its last tick
+    // opens the summary on top.
+    void holdAboutOpen() { holdBoxOpen(true); }
+
+    // A box holds the whole program until it is closed: keys are the box's, and every command
+    // chosen meanwhile (Start, Abort, About, by a screen reader's press as much as by a click)
+    // is refused by the window. Only the timer's ticks, when it runs, reach the game.
+    void holdBoxOpen(bool ticksGoOn) {
         while (const auto event = events_.next()) {
             if (closesBox(*event)) {
                 return;
             }
+            if (ticksGoOn && event->kind == EventKind::Tick && window_.interval != 0) {
+                tick();
+            }
+            checkSettled();
         }
     }
 
     void checkSettled() {
+        if (summaryShown_ && summaryDue_) {
+            return checkUnderSummary();
+        }
         require(game_.running() == model_.running, "Playing");
         if (model_.running) {
             require(!window_.startVisible && window_.abortVisible, "menu of a running game");

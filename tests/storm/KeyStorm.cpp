@@ -1,5 +1,6 @@
 #include "KeyStorm.h"
 
+#include "AccessibleMenuItem.h"
 #include "ModalBoxCloser.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -409,7 +411,7 @@ void KeyStorm::underBox() {
 }
 
 void KeyStorm::inputUnderBox(QWindow* boxWindow) {
-    switch (between(0, 4)) {
+    switch (between(0, 5)) {
     case 0: {
         const Keystroke key = between(0, 3) == 0 ? f10() : between(0, 2) == 0 ? alt() : keys_.any();
         deliver(key.typed, false, [&] { click(drill_.window(), key); });
@@ -424,11 +426,52 @@ void KeyStorm::inputUnderBox(QWindow* boxWindow) {
         deliver(key.typed, false, [&] { click(boxWindow, key); });
         break;
     }
+    case 4:
+        commandUnderBox();
+        break;
     default:
         // Until the box has been activated, the drill's window is still the focus object.
         compose(QGuiApplication::focusObject(), false);
         break;
     }
+}
+
+// A menu command chosen while a box is open, as a screen reader or a switch device can, or by a
+// direct trigger: the box holds the program, so the command reads as disabled and nothing runs.
+void KeyStorm::commandUnderBox() {
+    static constexpr std::array names{"K2", "K3", "Exit1", "M_Ver"};
+    const char* name = names[static_cast<std::size_t>(between(0, names.size() - 1))];
+    const bool asScreenReader = between(0, 1) == 0;
+    const QString around = doing_;
+    doing_ = around + QStringLiteral(", choosing %1 by %2")
+                          .arg(QString::fromLatin1(name),
+                               QString::fromLatin1(asScreenReader ? "accessibility" : "trigger"));
+    const QAction& command = *drill_.part<QAction>(name);
+    ++tally_.commandsUnderBoxes;
+    check(accessibleMenuItem(command)->state().disabled,
+          QStringLiteral("the command reads as enabled"));
+    const QString before =
+        drill_.disagreement() + drill_.letterShown() + drill_.part<QLabel>("Label4")->text();
+    const bool wasRunning = drill_.running();
+    const int judgedBefore = drill_.judged();
+    // A command that ran would open its box here; this closer answers it, so the storm goes on
+    // to report it.
+    ModalBoxCloser boxOfTheCommand;
+    deliver({}, false, [&] {
+        if (asScreenReader) {
+            pressLikeAScreenReader(command);
+        } else {
+            drill_.part<QAction>(name)->trigger();
+        }
+        letEventsRun();
+    });
+    check(boxOfTheCommand.seen.empty(), QStringLiteral("the command opened a box"));
+    check(drill_.running() == wasRunning && drill_.judged() == judgedBefore &&
+              drill_.disagreement() + drill_.letterShown() +
+                      drill_.part<QLabel>("Label4")->text() ==
+                  before,
+          QStringLiteral("the command ran"));
+    doing_ = around;
 }
 
 // The countdown goes on under the About box; its last tick opens the summary on top.

@@ -23,6 +23,7 @@ public:
         long long judgedBytes = 0; // bytes that reached the game
         int summaries = 0;
         int aboutBoxes = 0;
+        int commandsUnderBoxes = 0; // menu commands chosen while a box was open
     };
 
     KeyStorm(Drill& drill, unsigned seed);
@@ -59,6 +60,7 @@ private:
     void aboutBox();
     void underBox();
     void inputUnderBox(QWindow* boxWindow);
+    void commandUnderBox();
     void ticksUnderAbout();
 
     Drill& drill_;

@@ -187,13 +187,14 @@ private slots:
         const QString failure = storm.run(stormSteps);
         const KeyStorm::Tally& tally = storm.tally();
         qInfo("%d steps in %lld ms: %lld units sent, %lld bytes judged, %d summaries, %d About "
-              "boxes",
+              "boxes, %d commands chosen under a box",
               tally.steps, static_cast<long long>(clock.elapsed()), tally.sentUnits,
-              tally.judgedBytes, tally.summaries, tally.aboutBoxes);
+              tally.judgedBytes, tally.summaries, tally.aboutBoxes, tally.commandsUnderBoxes);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(tally.steps, stormSteps);
         QVERIFY(tally.summaries > 0);
         QVERIFY(tally.aboutBoxes > 0);
+        QVERIFY(tally.commandsUnderBoxes > 0);
     }
 };
 

@@ -2,6 +2,8 @@
 // keys built with the texts a real X server sends (QTest's own differ), input-method commits,
 // label sizing and the modal summary. Parts are found by their object names.
 #include "TForm1.h"
+#include "AccessibleMenuItem.h"
+#include "CommandsHeldByBox.h"
 #include "Ink.h"
 #include "ModalBoxCloser.h"
 #include "QtCp932.h"
@@ -15,6 +17,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
+#include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -24,16 +29,21 @@ struct Key {
     QString text;
 };
 
+// The ways to choose a menu command that a test can reach while a box is open.
+enum class Path { Trigger, MenuKeys, Accessibility };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
+Q_DECLARE_METATYPE(Path)
 
 class TForm1Test : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TForm1> form;
-    std::vector<std::string> aboutShown;
+    int exitsChosen = 0;
+    int aboutsChosen = 0;
 
     // A missing part fails the test that asks for it; a stand-in of its type keeps the rest of
     // that test from crashing, so that the other tests still run.
@@ -63,14 +73,19 @@ private:
 
 private slots:
     void init() {
+        exitsChosen = 0;
+        aboutsChosen = 0;
         form = std::make_unique<TForm1>(ui::ShellCommands{
-            .exit = [] { QFAIL("Exit is not chosen in these tests"); },
-            .about = [](game::GameWindow&) {},
+            .exit = [this] { ++exitsChosen; },
+            .about = [this](game::GameWindow&) { ++aboutsChosen; },
         });
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup() {
+        form.reset();
+        QCOMPARE(exitsChosen, 0);
+    }
 
     void idleLook() {
         QCOMPARE(form->windowTitle(), QStringLiteral("モジポン Ver0.04"));
@@ -339,6 +354,178 @@ private slots:
         QVERIFY(part<QAction>("K2")->isVisible());
         QCOMPARE(shown("Label4"), QStringLiteral("のこり時間："));
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // What the window shows and runs, to compare before and after commands that must not run.
+    QStringList windowState() {
+        QStringList state;
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+            state << shown(name);
+        }
+        state << QString::number(part<QAction>("K2")->isVisible())
+              << QString::number(part<QAction>("K3")->isVisible())
+              << QString::number(part<QTimer>("Timer1")->isActive())
+              << QString::number(form->typingGame().running()) << QString::number(exitsChosen)
+              << QString::number(aboutsChosen);
+        return state;
+    }
+
+    QMenu* menuOf(const char* commandName) {
+        return part<QMenu>(qstrcmp(commandName, "M_Ver") == 0 ? "M_Help" : "K1");
+    }
+
+    // Chooses every command of the window by one path a person or a test has while a box is
+    // open. Returns the captions a screen reader reads as enabled on the way.
+    QStringList tryEveryCommand(Path path) {
+        QStringList readAsEnabled;
+        QAccessibleInterface* bar =
+            QAccessible::queryAccessibleInterface(part<QMenuBar>("MainMenu1"));
+        for (int index = 0; index < bar->childCount(); ++index) {
+            if (!bar->child(index)->state().disabled) {
+                readAsEnabled << bar->child(index)->text(QAccessible::Name);
+            }
+        }
+        // Abort first: once it has run, Start is shown and can be chosen.
+        for (const char* name : {"K3", "K2", "Exit1", "M_Ver"}) {
+            QAction* command = part<QAction>(name);
+            if (!accessibleMenuItem(*command)->state().disabled) {
+                readAsEnabled << command->text();
+            }
+            switch (path) {
+            case Path::Trigger:
+                command->trigger();
+                break;
+            case Path::MenuKeys: {
+                QMenu* menu = menuOf(name);
+                menu->popup(QPoint(0, 0));
+                menu->setActiveAction(command);
+                QTest::keyClick(menu, Qt::Key_Return);
+                menu->close();
+                break;
+            }
+            case Path::Accessibility:
+                pressLikeAScreenReader(*command);
+                break;
+            }
+            QCoreApplication::processEvents();
+        }
+        return readAsEnabled;
+    }
+
+    void noCommandRunsWhileTheSummaryIsOpen_data() {
+        QTest::addColumn<Path>("path");
+        QTest::newRow("a direct trigger") << Path::Trigger;
+        QTest::newRow("the menu's keyboard") << Path::MenuKeys;
+        QTest::newRow("an accessibility press") << Path::Accessibility;
+    }
+
+    void noCommandRunsWhileTheSummaryIsOpen() {
+        QFETCH(Path, path);
+        ModalBoxCloser closer;
+        QStringList beforeTrying;
+        QStringList afterTrying;
+        QStringList reachable;
+        closer.beforeClosing = [&] {
+            beforeTrying = windowState();
+            reachable = tryEveryCommand(path);
+            afterTrying = windowState();
+        };
+        choose("K2");
+        for (int tick = 0; tick < 60; ++tick) {
+            QMetaObject::invokeMethod(form.get(), "Timer1Timer");
+        }
+        QCOMPARE(closer.seen.size(), 1u);
+        QCOMPARE(afterTrying, beforeTrying);
+        QCOMPARE(reachable.join(u' '), QString());
+
+        // After OK the window is idle and stays so: no countdown, no second box.
+        QTest::qWait(50);
+        QCOMPARE(shown("Label1"), QStringLiteral("？"));
+        QCOMPARE(shown("Label4"), QStringLiteral("のこり時間："));
+        QVERIFY(!part<QTimer>("Timer1")->isActive());
+        QVERIFY(!form->typingGame().running());
+        QCOMPARE(closer.seen.size(), 1u);
+        QCOMPARE(aboutsChosen, 0);
+
+        // And the commands are the player's again.
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        choose("K2");
+        QVERIFY(form->typingGame().running());
+    }
+
+    // The About box open during a game and the summary on top of it: the window's commands come
+    // back only with the last box, and a command shown while a box is open is shown disabled.
+    void theCommandsComeBackWithTheLastBox() {
+        QMessageBox about(form.get());
+        std::optional<ui::CommandsHeldByBox> aboutOpen(std::in_place, about);
+        about.show();
+        QVERIFY(!part<QAction>("K2")->isEnabled());
+        {
+            QMessageBox summary(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok,
+                                form.get());
+            const ui::CommandsHeldByBox summaryOpen(summary);
+            summary.show();
+            QVERIFY(!part<QAction>("Exit1")->isEnabled());
+            QVERIFY(summary.button(QMessageBox::Ok)->isEnabled());
+        }
+        QVERIFY(!part<QAction>("M_Ver")->isEnabled());
+        QVERIFY(!part<QMenu>("K1")->menuAction()->isEnabled());
+        part<QAction>("K3")->setVisible(true);
+        QVERIFY(!part<QAction>("K3")->isEnabled());
+        aboutOpen.reset();
+        for (const char* name : {"K2", "K3", "Exit1", "M_Ver"}) {
+            QVERIFY2(part<QAction>(name)->isEnabled(), name);
+        }
+        QVERIFY(part<QMenu>("K1")->menuAction()->isEnabled());
+    }
+
+    // A command chosen just before a box opened is delivered once the box's loop runs: it is too
+    // late by then.
+    void aCommandQueuedBeforeABoxOpensDoesNotRunInIt() {
+        ModalBoxCloser closer;
+        bool ranInTheBox = true;
+        closer.beforeClosing = [&] {
+            QCoreApplication::processEvents();
+            ranInTheBox = form->typingGame().running();
+        };
+        part<QAction>("K2")->trigger();
+        form->showMessage("text", "title");
+        QCOMPARE(closer.seen.size(), 1u);
+        QVERIFY(!ranInTheBox);
+    }
+
+    // Qt refuses a timer whose object belongs to a thread that runs no events, and still calls the
+    // timer active; the game must hear of the refusal and return to idle.
+    void aRefusedCountdownLeavesTheWindowIdle() {
+        QThread withoutEvents;
+        std::unique_ptr<QTimer> refusing(part<QTimer>("Timer1"));
+        refusing->setParent(nullptr);
+        refusing->moveToThread(&withoutEvents);
+        QString failure;
+        try {
+            form->K2Click();
+        } catch (const std::runtime_error& error) {
+            failure = cp932::toQString(error.what());
+        }
+        QCOMPARE(failure, QStringLiteral("ﾀｲﾏｰを取得できません"));
+        QVERIFY(!refusing->isActive());
+        QVERIFY(!form->typingGame().running());
+        QVERIFY(part<QAction>("K2")->isVisible());
+        QVERIFY(!part<QAction>("K3")->isVisible());
+        QCOMPARE(shown("Label2"), QStringLiteral("正解数："));
+        QCOMPARE(shown("Label4"), QStringLiteral("のこり時間："));
+    }
+
+    void theTimerRestartsOnlyOnANewInterval() {
+        auto* timer = part<QTimer>("Timer1");
+        form->setTimerInterval(1000);
+        QTest::qWait(200);
+        form->setTimerInterval(1000);
+        QVERIFY2(timer->remainingTime() < 900, "the same interval must not restart the period");
+        form->setTimerInterval(500);
+        QVERIFY(timer->remainingTime() > 400);
+        form->setTimerInterval(0);
+        QVERIFY(!timer->isActive());
     }
 
     // What a screen reader hears of a change is checked end to end over AT-SPI; offscreen has no

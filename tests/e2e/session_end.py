@@ -1,0 +1,21 @@
+"""The end of a session during a game: the service manager's SIGTERM, a closed session's SIGHUP,
+an interrupt. Each ends the program in order with status 0 and no summary on the way out."""
+
+import signal
+
+from drill import LETTER, START, Drill, expect_equal, run_scenario, step
+
+
+def scenario(program, artifacts):
+    for ending in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+        with Drill(program) as drill:
+            step(f"a game, then {ending.name}")
+            drill.focus()
+            drill.choose(START)
+            drill.wait_for_line(LETTER, "I")
+            drill.hit()
+            drill.process.send_signal(ending)
+            expect_equal(drill.wait_for_exit_without_box(), 0, f"exit status after {ending.name}")
+
+
+run_scenario(scenario)
