@@ -8,7 +8,6 @@ from drill import (
     EXIT,
     GAME_SECONDS,
     IDLE_LINES,
-    LETTER,
     START,
     SUMMARY_TITLE,
     TIME,
@@ -25,8 +24,7 @@ def scenario(program, artifacts):
     with Drill(program) as drill:
         drill.focus()
         step("Start, a hit and a miss")
-        drill.choose(START)
-        drill.wait_for_line(LETTER, "I")
+        drill.start("I")
         drill.hit()
         drill.miss()
 
@@ -56,8 +54,7 @@ def scenario(program, artifacts):
         drill.expect_idle()
 
         step("a new game takes keys")
-        drill.choose(START)
-        drill.wait_for_line(LETTER, "O")
+        drill.start("O")
         drill.hit()
 
 

@@ -3,7 +3,7 @@ read by name, and each new letter and count announced once as a name change."""
 
 import pyatspi
 
-from drill import HITS, IDLE_LINES, LETTER, START, WINDOW_TITLE, Drill, expect_equal, run_scenario, step
+from drill import HITS, IDLE_LINES, LETTER, WINDOW_TITLE, Drill, expect_equal, run_scenario, step
 
 
 def scenario(program, artifacts):
@@ -15,8 +15,7 @@ def scenario(program, artifacts):
 
         step("Start")
         drill.focus()
-        drill.choose(START)
-        drill.wait_for_line(LETTER, "I")
+        drill.start("I")
         expect_equal(drill.names_announced(LETTER), ["I"], "letter changes announced after Start")
 
         step("two hits, each announced before the next key")

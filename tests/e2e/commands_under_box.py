@@ -10,7 +10,6 @@ from drill import (
     EXIT,
     GAME_SECONDS,
     IDLE_LINES,
-    LETTER,
     START,
     SUMMARY_TITLE,
     Drill,
@@ -39,8 +38,7 @@ def scenario(program, artifacts):
     with Drill(program) as drill:
         drill.focus()
         step("a game to its end")
-        drill.choose(START)
-        drill.wait_for_line(LETTER, "I")
+        drill.start("I")
         drill.hit()
         drill.wait_for_box(SUMMARY_TITLE, GAME_SECONDS)
         under_box = drill.shown()

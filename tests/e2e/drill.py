@@ -221,6 +221,11 @@ class Drill:
     def choose(self, caption):
         self.press(self.items[caption])
 
+    def start(self, first_letter):
+        """Game > Start, then the wait for the letter it opens with."""
+        self.choose(START)
+        self.wait_for_line(LETTER, first_letter)
+
     def focus(self):
         if os.environ.get("QT_QPA_PLATFORM") == "wayland":
             self._focus_compositor()

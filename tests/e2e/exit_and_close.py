@@ -1,7 +1,7 @@
 """Ending the program during a game, by Game ▸ Exit and by closing the window through the window
 manager (Alt+F4): status 0 each time, and no summary on the way out."""
 
-from drill import EXIT, LETTER, START, Drill, expect_equal, run_scenario, step
+from drill import EXIT, Drill, expect_equal, run_scenario, step
 
 ENDINGS = {
     "Game ▸ Exit": lambda drill: drill.choose(EXIT),
@@ -14,8 +14,7 @@ def scenario(program, artifacts):
         with Drill(program) as drill:
             step(f"a game, then {how}")
             drill.focus()
-            drill.choose(START)
-            drill.wait_for_line(LETTER, "I")
+            drill.start("I")
             drill.hit()
             end(drill)
             expect_equal(drill.wait_for_exit_without_box(), 0, f"exit status after {how}")

@@ -4,7 +4,6 @@ reaching the window again once the summary is closed."""
 from drill import (
     GAME_SECONDS,
     HITS,
-    LETTER,
     START,
     SUMMARY_TITLE,
     TIME,
@@ -25,8 +24,7 @@ def scenario(program, artifacts):
     with Drill(program) as drill:
         drill.focus()
         step("Start, then three hits and two misses")
-        drill.choose(START)
-        drill.wait_for_line(LETTER, "I")
+        drill.start("I")
         drill.hit()
         drill.miss()
         drill.hit()

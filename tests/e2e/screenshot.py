@@ -5,7 +5,7 @@ import subprocess
 
 import pyatspi
 
-from drill import LETTER, START, Drill, darkest_and_lightest, run_scenario, step, wait_until
+from drill import LETTER, Drill, darkest_and_lightest, run_scenario, step, wait_until
 
 
 def scenario(program, artifacts):
@@ -14,8 +14,7 @@ def scenario(program, artifacts):
     with Drill(program) as drill:
         drill.focus()
         step("Start, a hit and a miss")
-        drill.choose(START)
-        drill.wait_for_line(LETTER, "I")
+        drill.start("I")
         drill.hit()
         drill.miss()
 

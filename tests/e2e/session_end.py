@@ -3,7 +3,7 @@ an interrupt. Each ends the program in order with status 0 and no summary on the
 
 import signal
 
-from drill import LETTER, START, Drill, expect_equal, run_scenario, step
+from drill import Drill, expect_equal, run_scenario, step
 
 
 def scenario(program, artifacts):
@@ -11,8 +11,7 @@ def scenario(program, artifacts):
         with Drill(program) as drill:
             step(f"a game, then {ending.name}")
             drill.focus()
-            drill.choose(START)
-            drill.wait_for_line(LETTER, "I")
+            drill.start("I")
             drill.hit()
             drill.process.send_signal(ending)
             expect_equal(drill.wait_for_exit_without_box(), 0, f"exit status after {ending.name}")

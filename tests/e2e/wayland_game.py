@@ -8,8 +8,6 @@ import subprocess
 from drill import (
     EXIT,
     GAME_SECONDS,
-    LETTER,
-    START,
     SUMMARY_TITLE,
     Drill,
     expect,
@@ -123,8 +121,7 @@ def scenario(program, artifacts):
         expect_whole_title(window_shot, window, "window")
 
         step("Start, a hit and a miss")
-        drill.choose(START)
-        drill.wait_for_line(LETTER, "I")
+        drill.start("I")
         drill.hit()
         drill.miss()
 
