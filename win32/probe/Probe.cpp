@@ -6,6 +6,7 @@
 //   box    -> "box TITLEHEX TEXTHEX ICON" for the message box shown on top (ICON 1 when it
 //             shows one) or "none"
 // Texts go out as hex so that code page 932 bytes and line feeds pass unchanged.
+#include "Cp932Wide.h"
 #include "LabelIds.h"
 #include "WindowTexts.h"
 
@@ -13,6 +14,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -27,16 +30,17 @@ std::string hex(const std::string& bytes) {
     return text;
 }
 
+// As code page 932 bytes, whatever the system's ANSI code page.
 std::string windowText(HWND window) {
-    char buffer[4096];
+    wchar_t buffer[4096];
     const auto length =
-        SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
-    return std::string(buffer, static_cast<std::size_t>(length));
+        SendMessageW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
+    return cp932::fromWide(std::wstring_view(buffer, static_cast<std::size_t>(length)));
 }
 
 bool isStatic(HWND window) {
-    char name[16];
-    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpiA(name, "Static") == 0;
+    wchar_t name[16];
+    return GetClassNameW(window, name, std::size(name)) > 0 && lstrcmpiW(name, L"Static") == 0;
 }
 
 struct BoxContents {
@@ -49,8 +53,8 @@ BOOL CALLBACK readBoxChild(HWND child, LPARAM contents) {
     if (!isStatic(child) || !IsWindowVisible(child)) {
         return TRUE;
     }
-    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-        box.icon = box.icon || SendMessageA(child, STM_GETICON, 0, 0) != 0;
+    if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        box.icon = box.icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
     } else if (const std::string text = windowText(child); !text.empty()) {
         box.text = text;
     }
@@ -66,9 +70,13 @@ std::string place(HWND label) {
            std::to_string(rectangle.bottom - rectangle.top);
 }
 
+HWND mainWindow() {
+    return FindWindowW(nullptr, cp932::toWide(shell::texts::windowCaption).c_str());
+}
+
 // The command's name, then what describe() says of each of the four lines.
 template <typename Describe> std::string ofLines(const char* command, Describe describe) {
-    const HWND window = FindWindowA(nullptr, std::string(shell::texts::windowCaption).c_str());
+    const HWND window = mainWindow();
     if (window == nullptr) {
         return "none";
     }
@@ -82,9 +90,9 @@ template <typename Describe> std::string ofLines(const char* command, Describe d
 
 // Top-level windows come in Z order, so the first shown box is the one on top.
 BOOL CALLBACK findShownBox(HWND window, LPARAM found) {
-    char name[16];
-    if (!IsWindowVisible(window) || GetClassNameA(window, name, sizeof name) == 0 ||
-        std::strcmp(name, "#32770") != 0) {
+    wchar_t name[16];
+    if (!IsWindowVisible(window) || GetClassNameW(window, name, std::size(name)) == 0 ||
+        std::wcscmp(name, L"#32770") != 0) {
         return TRUE;
     }
     *reinterpret_cast<HWND*>(found) = window;
