@@ -5,6 +5,11 @@
 //             or "none"
 //   box    -> "box TITLEHEX TEXTHEX ICON" for the message box shown on top (ICON 1 when it
 //             shows one) or "none"
+//   client -> "client W H", the main window's client size, or "none"
+//   owner  -> "owner TITLEHEX ENABLED ACTIVE": the caption of the main window's owner ("-" for
+//             none), whether the main window takes input and whether it is the active one
+//   endsession -> "endsession R..." after asking each top-level window of the drill whether the
+//             session may end (R its answer), then tells each that it ends
 // Texts go out as hex so that code page 932 bytes and line feeds pass unchanged.
 #include "Cp932Wide.h"
 #include "LabelIds.h"
@@ -17,6 +22,7 @@
 #include <cwchar>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +117,54 @@ std::string box() {
            (contents.icon ? '1' : '0');
 }
 
+std::string client() {
+    RECT rectangle{};
+    if (!GetClientRect(mainWindow(), &rectangle)) {
+        return "none";
+    }
+    return "client " + std::to_string(rectangle.right) + ' ' + std::to_string(rectangle.bottom);
+}
+
+std::string owner() {
+    const HWND window = mainWindow();
+    if (window == nullptr) {
+        return "none";
+    }
+    const HWND owner = GetWindow(window, GW_OWNER);
+    return "owner " + hex(owner != nullptr ? windowText(owner) : std::string()) + ' ' +
+           (IsWindowEnabled(window) ? '1' : '0') + ' ' +
+           (GetForegroundWindow() == window ? '1' : '0');
+}
+
+BOOL CALLBACK collect(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// As Windows does at log-off: every top-level window is asked, then every one is told.
+std::string endSession() {
+    const HWND window = mainWindow();
+    if (window == nullptr) {
+        return "none";
+    }
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), collect,
+                      reinterpret_cast<LPARAM>(&windows));
+    std::string answer = "endsession";
+    for (const HWND each : windows) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(each, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                            &result);
+        answer += ' ' + std::to_string(result);
+    }
+    for (const HWND each : windows) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(each, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                            &result);
+    }
+    return answer;
+}
+
 } // namespace
 
 int main() {
@@ -120,9 +174,12 @@ int main() {
         const std::string answer =
             std::strcmp(command, "lines") == 0
                 ? ofLines(command, [](HWND label) { return hex(windowText(label)); })
-            : std::strcmp(command, "places") == 0 ? ofLines(command, place)
-            : std::strcmp(command, "box") == 0    ? box()
-                                                  : "unknown";
+            : std::strcmp(command, "places") == 0     ? ofLines(command, place)
+            : std::strcmp(command, "box") == 0        ? box()
+            : std::strcmp(command, "client") == 0     ? client()
+            : std::strcmp(command, "owner") == 0      ? owner()
+            : std::strcmp(command, "endsession") == 0 ? endSession()
+                                                      : "unknown";
         std::printf("%s\n", answer.c_str());
         std::fflush(stdout);
     }
