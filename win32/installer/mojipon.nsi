@@ -1,6 +1,7 @@
 ; The per-user installer: no administrator rights, everything under the user's own folders and
 ; registry. makensis is given EXE, LICENSE, ICON, VERSION, PUBLISHER and OUTFILE.
-Unicode true
+; 64-bit, like the program, and so it runs wherever the program does.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

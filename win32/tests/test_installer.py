@@ -39,7 +39,8 @@ def registry_values(key):
     if found.returncode != 0:
         return None
     values = {}
-    for line in found.stdout.decode(errors="replace").splitlines():
+    # reg writes to a pipe in the ANSI code page: 932 in the Japanese Wine this test runs in.
+    for line in found.stdout.decode("cp932", errors="replace").splitlines():
         fields = line.strip().split(None, 2)
         if len(fields) == 3 and fields[1].startswith("REG_"):
             values[fields[0]] = fields[2]
