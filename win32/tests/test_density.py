@@ -35,8 +35,12 @@ class DensityTest(unittest.TestCase):
                 drill.wait_for_lines(IDLE_LINES)
                 geometry = dict(field.split("=") for field in drill.xdotool(
                     "getwindowgeometry", "--shell", drill.window).split())
-                self.assertEqual((int(geometry["WIDTH"]), int(geometry["HEIGHT"])),
-                                 tuple(int(side * scale + 0.5) for side in DESIGN_FRAME))
+                frame = tuple(int(side * scale + 0.5) for side in DESIGN_FRAME)
+                self.assertEqual((int(geometry["WIDTH"]), int(geometry["HEIGHT"])), frame)
+                # Centred on the screen at its scaled size.
+                screen = [int(side) for side in drill.xdotool("getdisplaygeometry").split()]
+                self.assertEqual((int(geometry["X"]), int(geometry["Y"])),
+                                 tuple((whole - side) // 2 for whole, side in zip(screen, frame)))
                 self.assertEqual(drill.places(), [tuple(int(value * scale + 0.5) for value in place)
                                                   for place in DESIGN_PLACES])
 
