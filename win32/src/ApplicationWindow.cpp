@@ -9,6 +9,31 @@ namespace {
 
 constexpr wchar_t className[] = L"MojiponApplication";
 
+constexpr UINT activateOwned = WM_APP;
+
+struct OwnedSearch {
+    HWND owner;
+    HWND found = nullptr;
+};
+
+// The thread's windows come in Z order, the topmost first.
+BOOL CALLBACK findOwned(HWND window, LPARAM search) {
+    auto& owned = *reinterpret_cast<OwnedSearch*>(search);
+    if (GetWindow(window, GW_OWNER) == owned.owner && IsWindowVisible(window) &&
+        IsWindowEnabled(window)) {
+        owned.found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The topmost of the windows it owns that is shown and takes input, if any.
+HWND topOwnedWindow(HWND owner) {
+    OwnedSearch search{owner};
+    EnumThreadWindows(GetCurrentThreadId(), findOwned, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 HWND mainWindowOf(HWND window) {
     return reinterpret_cast<HWND>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
@@ -58,12 +83,15 @@ LRESULT CALLBACK ApplicationWindow::procedure(HWND window, UINT message, WPARAM 
     }
     switch (message) {
     case WM_ACTIVATE:
-        // The taskbar button activates this window: hand the activation on to the window the
-        // player last used, the main window or an open box.
+        // Activated by its taskbar button, or as the owner of a box that closed: once that is
+        // over, the activation goes on to the window on top that takes input.
         if (LOWORD(wParam) != WA_INACTIVE) {
-            if (const HWND last = GetLastActivePopup(window); last != window) {
-                SetActiveWindow(last);
-            }
+            PostMessageW(window, activateOwned, 0, 0);
+        }
+        return 0;
+    case activateOwned:
+        if (HWND owned = topOwnedWindow(window); owned != nullptr) {
+            SetForegroundWindow(owned);
         }
         return 0;
     case WM_CLOSE:

@@ -33,7 +33,7 @@ class BoxesTest(unittest.TestCase):
             time.sleep(1)
             self.assertEqual(drill.lines(), before)
 
-            drill.click_box_button("終了")
+            drill.close_box("終了")
             drill.wait_for_lines(IDLE_LINES)
             # Enabled and active again once the last box has closed.
             wait_for(drill.owner, "the main window enabled and active",
