@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// Code page 932 (Windows Shift-JIS) through glibc's iconv, which maps it as Windows does.
+// Code page 932 (Windows Shift-JIS), converted as Windows does.
 namespace cp932 {
 
 // Decodes bytes to UTF-8; a byte sequence with no meaning in the code page becomes U+FFFD.

@@ -5,7 +5,13 @@
 //             or "none"
 //   box    -> "box TITLEHEX TEXTHEX ICON" for the message box shown on top (ICON 1 when it
 //             shows one) or "none"
+//   client -> "client W H", the main window's client size, or "none"
+//   owner  -> "owner TITLEHEX ENABLED ACTIVE": the caption of the main window's owner ("-" for
+//             none), whether the main window takes input and whether it is the active one
+//   endsession -> "endsession R..." after asking each top-level window of the drill whether the
+//             session may end (R its answer), then tells each that it ends
 // Texts go out as hex so that code page 932 bytes and line feeds pass unchanged.
+#include "Cp932Wide.h"
 #include "LabelIds.h"
 #include "WindowTexts.h"
 
@@ -13,7 +19,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,16 +36,17 @@ std::string hex(const std::string& bytes) {
     return text;
 }
 
+// As code page 932 bytes, whatever the system's ANSI code page.
 std::string windowText(HWND window) {
-    char buffer[4096];
+    wchar_t buffer[4096];
     const auto length =
-        SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<LPARAM>(buffer));
-    return std::string(buffer, static_cast<std::size_t>(length));
+        SendMessageW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer));
+    return cp932::fromWide(std::wstring_view(buffer, static_cast<std::size_t>(length)));
 }
 
 bool isStatic(HWND window) {
-    char name[16];
-    return GetClassNameA(window, name, sizeof name) > 0 && lstrcmpiA(name, "Static") == 0;
+    wchar_t name[16];
+    return GetClassNameW(window, name, std::size(name)) > 0 && lstrcmpiW(name, L"Static") == 0;
 }
 
 struct BoxContents {
@@ -49,8 +59,8 @@ BOOL CALLBACK readBoxChild(HWND child, LPARAM contents) {
     if (!isStatic(child) || !IsWindowVisible(child)) {
         return TRUE;
     }
-    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-        box.icon = box.icon || SendMessageA(child, STM_GETICON, 0, 0) != 0;
+    if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        box.icon = box.icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
     } else if (const std::string text = windowText(child); !text.empty()) {
         box.text = text;
     }
@@ -66,9 +76,13 @@ std::string place(HWND label) {
            std::to_string(rectangle.bottom - rectangle.top);
 }
 
+HWND mainWindow() {
+    return FindWindowW(nullptr, cp932::toWide(shell::texts::windowCaption).c_str());
+}
+
 // The command's name, then what describe() says of each of the four lines.
 template <typename Describe> std::string ofLines(const char* command, Describe describe) {
-    const HWND window = FindWindowA(nullptr, std::string(shell::texts::windowCaption).c_str());
+    const HWND window = mainWindow();
     if (window == nullptr) {
         return "none";
     }
@@ -82,9 +96,9 @@ template <typename Describe> std::string ofLines(const char* command, Describe d
 
 // Top-level windows come in Z order, so the first shown box is the one on top.
 BOOL CALLBACK findShownBox(HWND window, LPARAM found) {
-    char name[16];
-    if (!IsWindowVisible(window) || GetClassNameA(window, name, sizeof name) == 0 ||
-        std::strcmp(name, "#32770") != 0) {
+    wchar_t name[16];
+    if (!IsWindowVisible(window) || GetClassNameW(window, name, std::size(name)) == 0 ||
+        std::wcscmp(name, L"#32770") != 0) {
         return TRUE;
     }
     *reinterpret_cast<HWND*>(found) = window;
@@ -103,6 +117,54 @@ std::string box() {
            (contents.icon ? '1' : '0');
 }
 
+std::string client() {
+    RECT rectangle{};
+    if (!GetClientRect(mainWindow(), &rectangle)) {
+        return "none";
+    }
+    return "client " + std::to_string(rectangle.right) + ' ' + std::to_string(rectangle.bottom);
+}
+
+std::string owner() {
+    const HWND window = mainWindow();
+    if (window == nullptr) {
+        return "none";
+    }
+    const HWND owner = GetWindow(window, GW_OWNER);
+    return "owner " + hex(owner != nullptr ? windowText(owner) : std::string()) + ' ' +
+           (IsWindowEnabled(window) ? '1' : '0') + ' ' +
+           (GetForegroundWindow() == window ? '1' : '0');
+}
+
+BOOL CALLBACK collect(HWND window, LPARAM windows) {
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// As Windows does at log-off: every top-level window is asked, then every one is told.
+std::string endSession() {
+    const HWND window = mainWindow();
+    if (window == nullptr) {
+        return "none";
+    }
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), collect,
+                      reinterpret_cast<LPARAM>(&windows));
+    std::string answer = "endsession";
+    for (const HWND each : windows) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(each, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                            &result);
+        answer += ' ' + std::to_string(result);
+    }
+    for (const HWND each : windows) {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(each, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                            &result);
+    }
+    return answer;
+}
+
 } // namespace
 
 int main() {
@@ -112,9 +174,12 @@ int main() {
         const std::string answer =
             std::strcmp(command, "lines") == 0
                 ? ofLines(command, [](HWND label) { return hex(windowText(label)); })
-            : std::strcmp(command, "places") == 0 ? ofLines(command, place)
-            : std::strcmp(command, "box") == 0    ? box()
-                                                  : "unknown";
+            : std::strcmp(command, "places") == 0     ? ofLines(command, place)
+            : std::strcmp(command, "box") == 0        ? box()
+            : std::strcmp(command, "client") == 0     ? client()
+            : std::strcmp(command, "owner") == 0      ? owner()
+            : std::strcmp(command, "endsession") == 0 ? endSession()
+                                                      : "unknown";
         std::printf("%s\n", answer.c_str());
         std::fflush(stdout);
     }

@@ -1,11 +1,14 @@
 #include "ErrorDisplay.h"
 
+#include "Cp932Wide.h"
 #include "ErrorText.h"
+#include "MessageBoxes.h"
 
 namespace win32 {
 
-void showError(HWND owner, std::string_view message, const std::string& title) {
-    MessageBoxA(owner, shell::errorText(message).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+void showError(HWND applicationWindow, std::string_view message, const std::wstring& title) {
+    showBox(applicationWindow, cp932::toWide(shell::errorText(message)), title,
+            MB_OK | MB_ICONSTOP);
 }
 
 } // namespace win32

@@ -1,9 +1,9 @@
 #include "GameMenu.h"
 
+#include "Cp932Wide.h"
 #include "LastError.h"
 #include "WindowTexts.h"
 
-#include <string>
 #include <string_view>
 
 namespace win32 {
@@ -17,7 +17,7 @@ HMENU created(HMENU menu) {
 }
 
 void append(HMENU menu, UINT flags, UINT_PTR item, std::string_view caption) {
-    if (!AppendMenuA(menu, flags, item, std::string(caption).c_str())) {
+    if (!AppendMenuW(menu, flags, item, cp932::toWide(caption).c_str())) {
         throwLastError();
     }
 }

@@ -13,7 +13,12 @@ namespace win32 {
 // caption first changes, then fits its text on every change, its left and top edges fixed.
 class Label {
 public:
-    Label(HWND parent, int id, shell::layout::Rect layout, std::string_view caption, HFONT font);
+    // The caption is code page 932 bytes; scale() places the label before it is seen.
+    Label(HWND parent, int id, shell::layout::Rect design, std::string_view caption);
+
+    // Lays the label out for a density: the design rectangle times textHeight / 12 (the window
+    // font's design height), drawn in `font`, which the caller keeps alive.
+    void scale(int textHeight, HFONT font);
 
     // Setting the caption the label already has does nothing, not even a repaint.
     void setCaption(std::string_view text);
@@ -23,8 +28,10 @@ private:
     void fitText();
 
     HWND handle_;
-    HFONT font_;
+    shell::layout::Rect design_;
+    HFONT font_ = nullptr;
     std::string caption_;
+    bool fitsText_ = false;
 };
 
 } // namespace win32

@@ -3,7 +3,7 @@
 namespace win32 {
 
 // Turns the calling thread's last Windows error into an exception whose message is the system's
-// own wording, in the ANSI code page.
+// own wording, in code page 932 like every text of the game.
 [[noreturn]] void throwLastError();
 
 } // namespace win32

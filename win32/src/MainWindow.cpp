@@ -1,9 +1,12 @@
 #include "MainWindow.h"
 
 #include "AboutText.h"
+#include "ApplicationWindow.h"
+#include "Cp932Wide.h"
 #include "ErrorDisplay.h"
 #include "LabelIds.h"
 #include "LastError.h"
+#include "MessageBoxes.h"
 #include "Texts.h"
 #include "WindowLayout.h"
 #include "WindowTexts.h"
@@ -16,31 +19,34 @@
 namespace win32 {
 namespace {
 
-constexpr char className[] = "MojiponMainWindow";
-using shell::layout::frameHeight;
-using shell::layout::frameWidth;
+constexpr wchar_t className[] = L"MojiponMainWindow";
+constexpr int designDpi = 96;
+constexpr WPARAM mouseButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+int scaled(int design, UINT dpi) {
+    return MulDiv(design, static_cast<int>(dpi), designDpi);
+}
 
 void registerClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = className;
-    if (RegisterClassExA(&windowClass) == 0) {
+    // A second window of the program, as in a test, shares the class.
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
         throwLastError();
     }
 }
 
-HWND createdWindow(HINSTANCE instance, WNDPROC procedure, HMENU menu) {
+HWND createdWindow(HINSTANCE instance, WNDPROC procedure, HWND owner, HMENU menu) {
     registerClass(instance, procedure);
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - frameWidth) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - frameHeight) / 2);
-    const HWND window = CreateWindowExA(
-        0, className, std::string(shell::texts::windowCaption).c_str(), WS_OVERLAPPEDWINDOW, left,
-        top, frameWidth, frameHeight, nullptr, menu, instance, nullptr);
+    const HWND window = CreateWindowExW(
+        0, className, cp932::toWide(shell::texts::windowCaption).c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
+        shell::layout::frameWidth, shell::layout::frameHeight, owner, menu, instance, nullptr);
     if (window == nullptr) {
         throwLastError();
     }
@@ -53,37 +59,51 @@ MainWindow::Handle::Handle(HWND window) : window_(window) {}
 
 MainWindow::Handle::~Handle() {
     if (IsWindow(window_)) {
-        SetWindowLongPtrA(window_, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
 }
 
-MainWindow::MainWindow(HINSTANCE instance, std::string errorTitle)
-    : errorTitle_(std::move(errorTitle)),
+MainWindow::MainWindow(HINSTANCE instance, HWND applicationWindow, std::wstring errorTitle)
+    : errorTitle_(std::move(errorTitle)), applicationWindow_(applicationWindow),
       windowFont_(shell::texts::windowFontFace, shell::layout::windowFontHeight),
       letterFont_(shell::texts::letterFontFace, shell::layout::letterFontHeight), menu_(),
-      window_(createdWindow(instance, procedure, menu_.bar())), timer_(window_.get()),
-      labels_{
-          Label(window_.get(), labelId(game::Label::Label1), shell::layout::labels[0],
-                game::texts::idleLetter, letterFont_.handle()),
-          Label(window_.get(), labelId(game::Label::Label2), shell::layout::labels[1],
-                game::texts::hitPrefix, windowFont_.handle()),
-          Label(window_.get(), labelId(game::Label::Label3), shell::layout::labels[2],
-                game::texts::missPrefix, windowFont_.handle()),
-          Label(window_.get(), labelId(game::Label::Label4), shell::layout::labels[3],
-                game::texts::timePrefix, windowFont_.handle()),
-      } {
+      window_(createdWindow(instance, procedure, applicationWindow, menu_.bar())),
+      timer_(window_.get()), labels_{
+                                 Label(window_.get(), labelId(game::Label::Label1),
+                                       shell::layout::labels[0], game::texts::idleLetter),
+                                 Label(window_.get(), labelId(game::Label::Label2),
+                                       shell::layout::labels[1], game::texts::hitPrefix),
+                                 Label(window_.get(), labelId(game::Label::Label3),
+                                       shell::layout::labels[2], game::texts::missPrefix),
+                                 Label(window_.get(), labelId(game::Label::Label4),
+                                       shell::layout::labels[3], game::texts::timePrefix),
+                             } {
+    scale(GetDpiForWindow(window_.get()));
     // Only a fully built window hands its messages to the game.
-    SetWindowLongPtrA(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void MainWindow::show() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_.get(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT frame{};
+    GetWindowRect(window_.get(), &frame);
+    const RECT& screen = monitor.rcMonitor;
+    const int left =
+        screen.left + std::max(0L, (screen.right - screen.left - (frame.right - frame.left)) / 2);
+    const int top =
+        screen.top + std::max(0L, (screen.bottom - screen.top - (frame.bottom - frame.top)) / 2);
+    SetWindowPos(window_.get(), nullptr, left, top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window_.get(), SW_SHOWNORMAL);
     UpdateWindow(window_.get());
 }
 
 bool MainWindow::isDialogKey(const MSG& message) {
-    return message.message == WM_KEYDOWN && message.wParam == VK_TAB;
+    return message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+           GetCapture() != message.hwnd;
 }
 
 void MainWindow::setCaption(game::Label label, std::string_view text) {
@@ -103,27 +123,55 @@ void MainWindow::setTimerInterval(int milliseconds) {
 }
 
 void MainWindow::showMessage(std::string_view text, std::string_view title) {
-    MessageBoxA(window_.get(), std::string(text).c_str(), std::string(title).c_str(), MB_OK);
+    showBox(applicationWindow_, cp932::toWide(text), cp932::toWide(title), MB_OK);
+}
+
+void MainWindow::scale(UINT dpi) {
+    const int textHeight = scaled(shell::layout::windowFontHeight, dpi);
+    windowFont_ = Font(shell::texts::windowFontFace, textHeight);
+    letterFont_ = Font(shell::texts::letterFontFace, scaled(shell::layout::letterFontHeight, dpi));
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
+        labels_[index].scale(textHeight, index == 0 ? letterFont_.handle() : windowFont_.handle());
+    }
+    SetWindowPos(window_.get(), nullptr, 0, 0, scaled(shell::layout::frameWidth, dpi),
+                 scaled(shell::layout::frameHeight, dpi),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::onCharacter(wchar_t unit) {
+    typed_ += unit;
+    // A character beyond the basic plane comes as its two surrogates; it is judged whole.
+    if (IS_HIGH_SURROGATE(unit)) {
+        return;
+    }
+    const std::string bytes = cp932::fromWide(typed_);
+    typed_.clear();
+    for (const char byte : bytes) {
+        game_.FormKeyPress(byte);
+    }
 }
 
 LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) {
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
     try {
         return self->handle(message, wParam, lParam);
     } catch (const std::exception& failure) {
         // As in any handler, the failure is shown and the event loop goes on.
-        showError(window, failure.what(), self->errorTitle_);
+        showError(self->applicationWindow_, failure.what(), self->errorTitle_);
         return 0;
     }
 }
 
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ApplicationWindow::endsSession(message, wParam)) {
+        ApplicationWindow::endSession(applicationWindow_);
+    }
     switch (message) {
     case WM_CHAR:
-        game_.FormKeyPress(static_cast<char>(wParam));
+        onCharacter(static_cast<wchar_t>(wParam));
         return 0;
     case WM_TIMER:
         if (wParam == CountdownTimer::id) {
@@ -135,6 +183,35 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             onCommand(static_cast<Command>(LOWORD(wParam)));
         }
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+        // A button held down in the window keeps the mouse, and with it Tab as a character.
+        SetCapture(window_.get());
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+        if ((wParam & mouseButtons) == 0) {
+            ReleaseCapture();
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_.get(), nullptr, suggested.left, suggested.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        scale(HIWORD(wParam));
+        return 0;
+    }
+    case WM_SYSCOMMAND:
+        // The application window minimises for the program, its owned windows with it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            ShowWindow(applicationWindow_, SW_MINIMIZE);
+            return 0;
+        }
+        return DefWindowProcW(window_.get(), message, wParam, lParam);
     case WM_CTLCOLORSTATIC: {
         const auto context = reinterpret_cast<HDC>(wParam);
         SetTextColor(context, RGB(0, 0, 0));
@@ -145,7 +222,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     default:
-        return DefWindowProcA(window_.get(), message, wParam, lParam);
+        return DefWindowProcW(window_.get(), message, wParam, lParam);
     }
 }
 

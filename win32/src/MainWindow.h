@@ -15,18 +15,21 @@
 namespace win32 {
 
 // The drill's only window: four lines of text, the main menu and the countdown, delivering
-// commands, typed bytes and ticks to the game. Created hidden; a failure to create it throws.
+// commands, typed bytes and ticks to the game. It belongs to the application window, which owns
+// its boxes too. Created hidden and laid out for its screen's density; a failure throws.
 class MainWindow final : public game::GameWindow {
 public:
     // errorTitle heads the error display of a failure inside a handler.
-    MainWindow(HINSTANCE instance, std::string errorTitle);
+    MainWindow(HINSTANCE instance, HWND applicationWindow, std::wstring errorTitle);
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Shows the window, centred on the screen.
+    HWND handle() const { return window_.get(); }
+    // Shows the window, centred on its monitor.
     void show();
 
-    // Whether the window's dialog-key handling takes a keystroke before it becomes a character.
+    // Whether the window's dialog-key handling takes a keystroke before it becomes a character:
+    // Tab, unless a mouse button is held down in the window.
     static bool isDialogKey(const MSG& message);
 
     void setCaption(game::Label label, std::string_view text) override;
@@ -54,14 +57,20 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(Command command);
+    void onCharacter(wchar_t unit);
+    // Fonts, lines and frame scaled from the 96-dpi design to `dpi`, the frame's left and top kept.
+    void scale(UINT dpi);
 
-    std::string errorTitle_;
+    std::wstring errorTitle_;
+    HWND applicationWindow_;
     Font windowFont_;
     Font letterFont_;
     GameMenu menu_;
     Handle window_;
     CountdownTimer timer_;
     std::array<Label, 4> labels_;
+    // The first half of a surrogate pair, until the second arrives.
+    std::wstring typed_;
     game::TypingGame game_{*this};
 };
 

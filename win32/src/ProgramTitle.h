@@ -4,7 +4,7 @@
 
 namespace win32 {
 
-// The application title of the running executable, in the ANSI code page.
-std::string programTitle();
+// The application title of the running executable.
+std::wstring programTitle();
 
 } // namespace win32

@@ -1,3 +1,4 @@
+#include "ApplicationWindow.h"
 #include "ErrorDisplay.h"
 #include "MainWindow.h"
 #include "ProgramTitle.h"
@@ -8,16 +9,18 @@
 #include <string>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    const std::string title = win32::programTitle();
+    const std::wstring title = win32::programTitle();
     try {
-        win32::MainWindow window(instance, title);
+        win32::ApplicationWindow application(instance, title);
+        win32::MainWindow window(instance, application.handle(), title);
+        application.adopt(window.handle());
         window.show();
         MSG message;
-        while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             if (!win32::MainWindow::isDialogKey(message)) {
                 TranslateMessage(&message);
             }
-            DispatchMessageA(&message);
+            DispatchMessageW(&message);
         }
         return 0;
     } catch (const std::exception& failure) {

@@ -33,6 +33,10 @@ class PlayTest(unittest.TestCase):
             # Tab and Delete reach nothing: the miss typed after them is the only one counted.
             drill.keys("Tab", "shift+Tab", "Delete", "z")
             drill.wait_for_lines(lines("Y", 1, misses + 1))
+            # While a mouse button is held down in the window, Tab arrives as 9: a miss.
+            drill.keys_with_button_held("Tab")
+            drill.wait_for_lines(lines("Y", 1, misses + 2))
+            misses += 1
             # Alt with a letter, and letters in menu mode, drive the menu and count nothing.
             drill.keys("alt+y", "z")
             drill.wait_for_lines(lines("Y", 1, misses + 2))
@@ -44,6 +48,9 @@ class PlayTest(unittest.TestCase):
             drill.wait_for_lines(lines("O", 2, misses + 4))
             drill.keys("shift+o")
             drill.wait_for_lines(lines("U", 3, misses + 4))
+            # A character with no form in code page 932 is judged as one "?".
+            drill.type("é")
+            drill.wait_for_lines(lines("U", 3, misses + 5))
 
             # During a game the Game menu's first item is Abort.
             drill.keys(*GAME_FIRST_ITEM_BY_ALT)

@@ -4,7 +4,9 @@ The tests reach the program the way a player does, with keys typed through the X
 its state with the probe, a helper program that asks the window itself (FindWindowA, WM_GETTEXT)
 from inside the same Wine. They run on a private X server without a window manager
 (tests/support/with-display.sh --no-wm). Paths come from CTest: MOJIPON_EXE, MOJIPON_PROBE and
-MOJIPON_WINE_DIR (the locale and the Wine prefix that the setup made there).
+MOJIPON_WINE_DIR (the locales and the Wine prefix that the setup made there), and
+MOJIPON_WINE_LOCALE, the locale Wine runs in: ja_JP.UTF-8 (ANSI code page 932, the default) or
+en_US.UTF-8 (ANSI code page 1252), where the program must look and judge the same.
 """
 
 import os
@@ -15,7 +17,7 @@ import time
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "wineserver"
-LOCALE = "ja_JP.UTF-8"
+LOCALES = ("ja_JP.UTF-8", "en_US.UTF-8")
 WINDOW_CAPTION = "モジポン Ver0.04"
 IDLE_LINES = ["？", "正解数：", "まちがえた数：", "のこり時間："]
 
@@ -40,11 +42,16 @@ def wine_dir():
     return os.environ["MOJIPON_WINE_DIR"]
 
 
+def wine_locale():
+    return os.environ.get("MOJIPON_WINE_LOCALE", LOCALES[0])
+
+
 def wine_environment(display=None):
-    """Wine in the Japanese locale, so that the ANSI code page is 932."""
+    """Wine in the tests' locale, which sets its ANSI code page."""
     environment = dict(os.environ)
+    locale = wine_locale()
     environment.update(WINEPREFIX=os.path.join(wine_dir(), "prefix"), WINEDEBUG="-all",
-                       LOCPATH=os.path.join(wine_dir(), "locale"), LANG=LOCALE, LC_ALL=LOCALE)
+                       LOCPATH=os.path.join(wine_dir(), "locale"), LANG=locale, LC_ALL=locale)
     environment.pop("DISPLAY", None)
     if display is not None:
         environment["DISPLAY"] = display
@@ -85,14 +92,15 @@ def decoded(field):
 class Drill:
     """One run of the program: its Wine and the probe reading its window."""
 
-    def __init__(self):
+    def __init__(self, exe=None):
+        """Starts the built program, or the one at `exe` (a path Wine understands)."""
         require_tools()
         if "DISPLAY" not in os.environ:
             raise RuntimeError("no X display: run under tests/support/with-display.sh --no-wm")
         self.environment = wine_environment(os.environ["DISPLAY"])
         self.log = tempfile.TemporaryFile()
         try:
-            self.program = subprocess.Popen([WINE, os.environ["MOJIPON_EXE"]],
+            self.program = subprocess.Popen([WINE, exe or os.environ["MOJIPON_EXE"]],
                                             env=self.environment, stdin=subprocess.DEVNULL,
                                             stdout=self.log, stderr=self.log)
             self.probe = subprocess.Popen([WINE, os.environ["MOJIPON_PROBE"]],
@@ -147,6 +155,21 @@ class Drill:
         return None if answer[0] == "none" else Box(decoded(answer[1]), decoded(answer[2]),
                                                     answer[3] == "1")
 
+    def client(self):
+        """The main window's client (width, height), or None while there is no window."""
+        answer = self.ask("client")
+        return None if answer[0] == "none" else (int(answer[1]), int(answer[2]))
+
+    def owner(self):
+        """(caption of the main window's owner, main window enabled, main window active)."""
+        answer = self.ask("owner")
+        return None if answer[0] == "none" else (decoded(answer[1]), answer[2] == "1",
+                                                 answer[3] == "1")
+
+    def end_session(self):
+        """Logs off as Windows does; returns each window's answer to whether it may end."""
+        return [int(result) for result in self.ask("endsession")[1:]]
+
     def wait_for_lines(self, expected, timeout=15.0):
         """Waits until the lines read as expected, where None stands for any text."""
         return wait_for(self.lines, f"the lines {expected}",
@@ -174,6 +197,16 @@ class Drill:
         self.xdotool("windowfocus", "--sync", window or self.window)
         self.xdotool("key", "--delay", "100", *names)
 
+    def keys_with_button_held(self, *names):
+        """Types keys into the main window while the left button is held down in it."""
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.xdotool("mousemove", "--window", self.window, "60", "90")
+        self.xdotool("mousedown", "1")
+        try:
+            self.xdotool("key", "--delay", "100", *names)
+        finally:
+            self.xdotool("mouseup", "1")
+
     def type(self, text):
         self.xdotool("windowfocus", "--sync", self.window)
         self.xdotool("type", "--delay", "100", text)
@@ -181,6 +214,16 @@ class Drill:
     def close_box(self, title):
         """Closes a message box with Enter, as a player would."""
         self.keys("Return", window=self.x_window(title))
+        wait_for(self.box, f"the box {title} to close",
+                 lambda box: box is None or box.title != title)
+
+    def click_box_button(self, title):
+        """Closes a message box by a click on its OK button, at the middle of its bottom edge."""
+        window = self.x_window(title)
+        geometry = dict(field.split("=") for field in self.xdotool(
+            "getwindowgeometry", "--shell", window).split())
+        self.xdotool("mousemove", "--window", window, str(int(geometry["WIDTH"]) // 2),
+                     str(int(geometry["HEIGHT"]) - 20), "click", "1")
         wait_for(self.box, f"the box {title} to close",
                  lambda box: box is None or box.title != title)
 

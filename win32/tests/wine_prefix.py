@@ -1,5 +1,6 @@
 """Makes (create) or removes (remove) the Wine the end-to-end tests run in, under MOJIPON_WINE_DIR:
-the ja_JP.UTF-8 locale, so that Wine's ANSI code page is 932, and a fresh Wine prefix."""
+the locales the tests run Wine in (ja_JP.UTF-8, ANSI code page 932, and en_US.UTF-8, 1252) and a
+fresh Wine prefix."""
 
 import os
 import shutil
@@ -19,10 +20,12 @@ REGISTRY = [
 
 def create():
     wine_desktop.require_tools()
-    locale = os.path.join(wine_desktop.wine_dir(), "locale", wine_desktop.LOCALE)
-    if not os.path.isdir(locale):
-        os.makedirs(os.path.dirname(locale), exist_ok=True)
-        subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", locale], check=True)
+    for name in wine_desktop.LOCALES:
+        locale = os.path.join(wine_desktop.wine_dir(), "locale", name)
+        if not os.path.isdir(locale):
+            os.makedirs(os.path.dirname(locale), exist_ok=True)
+            language, charset = name.split(".")
+            subprocess.run(["localedef", "-i", language, "-f", charset, locale], check=True)
     remove()
     environment = wine_desktop.wine_environment()
     # No Mono or Gecko: the program needs neither, and installing them would ask for a download.
