@@ -1,10 +1,13 @@
 #include "FittedMessageBox.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScreen>
 
 namespace ui {
@@ -20,9 +23,10 @@ constexpr int lineHeightsBesideTheTitle = 6;
 
 FittedMessageBox::FittedMessageBox(Icon icon, const QString& title, const QString& text,
                                    QWidget* parent)
-    : QMessageBox(icon, title, text, Ok, parent,
+    : QMessageBox(icon, title, text, NoButton, parent,
                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    addPlainOk();
     if (icon == NoIcon) {
         dropTheIconColumn();
     }
@@ -33,6 +37,33 @@ FittedMessageBox::FittedMessageBox(Icon icon, const QString& title, const QStrin
         const QMargins margins = layout()->contentsMargins();
         buttons->setMinimumWidth(widthTheTitleNeeds() - margins.left() - margins.right());
     }
+}
+
+void FittedMessageBox::addPlainOk() {
+    // A box's button, as on Windows, carries no icon. Some desktops' styles draw one, made anew
+    // for every box, and Qt keeps each in its pixmap cache: a classroom's day of summaries would
+    // fill it.
+    class PlainButtons : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returned) const override {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+                return 0;
+            }
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    // One for the application's life, made from the application's own style.
+    static QPointer<PlainButtons> plain;
+    if (plain == nullptr) {
+        plain = new PlainButtons(QApplication::style()->name());
+        plain->setParent(qApp);
+    }
+    if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr) {
+        buttons->setStyle(plain);
+    }
+    setStandardButtons(Ok);
 }
 
 void FittedMessageBox::dropTheIconColumn() {

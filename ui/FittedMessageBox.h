@@ -14,6 +14,7 @@ public:
                      QWidget* parent = nullptr);
 
 private:
+    void addPlainOk();
     void dropTheIconColumn();
     void keepLinesWhole();
     int widthTheTitleNeeds() const;

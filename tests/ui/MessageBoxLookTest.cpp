@@ -34,6 +34,7 @@ struct Sight {
     int textLines = 0;  // lines of the text as given
     int shownLines = 0; // lines the box shows it in
     bool linesFitTheScreen = false;
+    bool buttonHasIcon = true;
 };
 
 QString xprop(WId window, const QStringList& properties) {
@@ -109,6 +110,7 @@ class MessageBoxLookTest : public QObject {
                                                         static_cast<int>(extents[2] + extents[3]));
             sight.client = box->grab().toImage();
             sight.ground = box->palette().color(QPalette::Window).rgb();
+            sight.buttonHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
             const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             const QFontMetrics metrics = label->fontMetrics();
             sight.textLines = static_cast<int>(label->text().count(QLatin1Char('\n'))) + 1;
@@ -190,6 +192,9 @@ private slots:
         QCOMPARE(maximum, minimum);
         QVERIFY(!sight.windowManagerSays.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")));
         QVERIFY(sight.windowManagerSays.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")));
+
+        // The button is a plain OK, as on Windows.
+        QVERIFY(!sight.buttonHasIcon);
 
         // A line breaks only where the screen could not hold it whole.
         qInfo("%d lines shown for %d", sight.shownLines, sight.textLines);
