@@ -13,7 +13,6 @@
 
 #include <commctrl.h>
 
-#include <array>
 #include <cwchar>
 #include <map>
 
@@ -53,19 +52,6 @@ void CALLBACK countNameChange(HWINEVENTHOOK, DWORD, HWND window, LONG object, LO
     }
 }
 
-// Counts one kind of message a window receives, and stops counting as the window goes.
-template <UINT counted>
-LRESULT CALLBACK countMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                               DWORD_PTR count) {
-    if (message == counted && (counted != WM_TIMER || wParam == win32::CountdownTimer::id)) {
-        ++*reinterpret_cast<int*>(count);
-    }
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, countMessages<counted>, id);
-    }
-    return DefSubclassProc(window, message, wParam, lParam);
-}
-
 struct BoxSearch {
     HWND owner;
     HWND found = nullptr;
@@ -101,19 +87,14 @@ public:
                                     WINEVENT_OUTOFCONTEXT)) {
         application_.adopt(form_.handle());
         form_.show();
-        SetWindowSubclass(form_.handle(), countMessages<WM_TIMER>, 0,
-                          reinterpret_cast<DWORD_PTR>(&ticks_));
-        for (std::size_t index = 0; index < paints_.size(); ++index) {
-            SetWindowSubclass(label(static_cast<game::Label>(index)), countMessages<WM_PAINT>, 0,
-                              reinterpret_cast<DWORD_PTR>(&paints_[index]));
-        }
+        SetWindowSubclass(form_.handle(), watch, 0, reinterpret_cast<DWORD_PTR>(this));
         // Game > Start, as the menu delivers it.
         SendMessageW(form_.handle(), WM_COMMAND, static_cast<WPARAM>(win32::Command::Start), 0);
         EXPECT_TRUE(running());
         form_.setTimerInterval(0);
         wait(200);
         ticks_ = 0;
-        paints_ = {};
+        draws_.clear();
         nameChanges().clear();
     }
     ~WindowsWindowHarness() { UnhookWinEvent(nameHook_); }
@@ -121,7 +102,7 @@ public:
     game::GameWindow& window() { return form_; }
     std::string shownText(game::Label which) { return utf8(windowText(label(which))); }
     int changesShown(game::Label which) {
-        return paints_[static_cast<std::size_t>(which)] + nameChanges()[label(which)];
+        return draws_[label(which)] + nameChanges()[label(which)];
     }
     bool itemShown(game::MenuItem item) {
         const auto wanted = static_cast<UINT>(item == game::MenuItem::K2 ? win32::Command::Start
@@ -194,13 +175,29 @@ private:
                      reinterpret_cast<LPARAM>(GetDlgItem(search.found, IDOK)));
     }
 
+    // Sees the window's messages before it does: its countdown's ticks, and each drawing of a
+    // label, which asks the window for its colours whether it paints on WM_PAINT or, as Wine's
+    // static control does, at once when its text is set.
+    static LRESULT CALLBACK watch(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR id, DWORD_PTR harness) {
+        auto& self = *reinterpret_cast<WindowsWindowHarness*>(harness);
+        if (message == WM_TIMER && wParam == win32::CountdownTimer::id) {
+            ++self.ticks_;
+        } else if (message == WM_CTLCOLORSTATIC) {
+            ++self.draws_[reinterpret_cast<HWND>(lParam)];
+        } else if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(window, watch, id);
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+
     HWND label(game::Label which) { return GetDlgItem(form_.handle(), win32::labelId(which)); }
 
     win32::ApplicationWindow application_;
     win32::MainWindow form_;
     HWINEVENTHOOK nameHook_;
     int ticks_ = 0;
-    std::array<int, 4> paints_{};
+    std::map<HWND, int> draws_;
     std::function<void(const std::string&, const std::string&)> whileOpen_;
 };
 
