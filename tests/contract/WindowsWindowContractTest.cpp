@@ -1,7 +1,7 @@
 // The Windows window keeps the promises the game relies on, under Wine. The window's own game
 // runs throughout, so that its ticks only count down. Everything is read from the window the way
-// another program, or a screen reader, would: the controls' texts, their paints and accessibility
-// events, the menu's items and the window's timer messages.
+// another program, or a screen reader, would: the controls' texts, their drawing and
+// accessibility events, the menu's items and the window's timer messages.
 #include "ApplicationWindow.h"
 #include "CountdownTimer.h"
 #include "GameMenu.h"
