@@ -106,6 +106,13 @@ bool MainWindow::isDialogKey(const MSG& message) {
            GetCapture() != message.hwnd;
 }
 
+void MainWindow::dispatch(const MSG& message) {
+    if (!isDialogKey(message)) {
+        TranslateMessage(&message);
+    }
+    DispatchMessageW(&message);
+}
+
 void MainWindow::setCaption(game::Label label, std::string_view text) {
     labels_[static_cast<std::size_t>(label)].setCaption(text);
 }
@@ -168,6 +175,18 @@ LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam,
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (ApplicationWindow::endsSession(message, wParam)) {
         ApplicationWindow::endSession(applicationWindow_);
+    }
+    switch (message) {
+    case WM_CHAR:
+    case WM_COMMAND:
+        // While a box is open the window takes no input, also none already queued for it: keys
+        // typed and a menu choice made just before the box came up.
+        if (boxOpen()) {
+            return 0;
+        }
+        break;
+    default:
+        break;
     }
     switch (message) {
     case WM_CHAR:

@@ -28,9 +28,12 @@ public:
     // Shows the window, centred on its monitor.
     void show();
 
-    // Whether the window's dialog-key handling takes a keystroke before it becomes a character:
-    // Tab, unless a mouse button is held down in the window.
-    static bool isDialogKey(const MSG& message);
+    // Hands on a message the event loop took, as the window's keys need: a dialog key (Tab,
+    // unless a mouse button is held down in the window) never becomes a character.
+    static void dispatch(const MSG& message);
+
+    // The game it runs, for a test to read.
+    const game::TypingGame& typingGame() const { return game_; }
 
     void setCaption(game::Label label, std::string_view text) override;
     std::string caption(game::Label label) const override;
@@ -54,6 +57,7 @@ private:
         HWND window_;
     };
 
+    static bool isDialogKey(const MSG& message);
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(Command command);

@@ -55,4 +55,8 @@ void showBox(HWND applicationWindow, const std::wstring& text, const std::wstrin
     MessageBoxW(applicationWindow, text.c_str(), title.c_str(), style);
 }
 
+bool boxOpen() {
+    return openBoxes.count != 0;
+}
+
 } // namespace win32

@@ -13,4 +13,7 @@ namespace win32 {
 void showBox(HWND applicationWindow, const std::wstring& text, const std::wstring& title,
              UINT style);
 
+// Whether a box of the program is open now.
+bool boxOpen();
+
 } // namespace win32

@@ -17,10 +17,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         window.show();
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (!win32::MainWindow::isDialogKey(message)) {
-                TranslateMessage(&message);
-            }
-            DispatchMessageW(&message);
+            win32::MainWindow::dispatch(message);
         }
         return 0;
     } catch (const std::exception& failure) {
