@@ -455,8 +455,8 @@ void KeyStorm::commandUnderBox() {
     const bool wasRunning = drill_.running();
     const int judgedBefore = drill_.judged();
     // A command that ran would open its box here; this closer answers it, so the storm goes on
-    // to report it.
-    ModalBoxCloser boxOfTheCommand;
+    // to report it. The box the command is chosen under is not its.
+    ModalBoxCloser boxOfTheCommand(QApplication::activeModalWidget());
     deliver({}, false, [&] {
         if (asScreenReader) {
             pressLikeAScreenReader(command);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -10,7 +11,8 @@
 
 // A box opened by exec() runs its own event loop, so a test cannot wait for it from below. The
 // closer is armed before the box can open, polls for the active modal box, records what it
-// showed and presses OK.
+// showed and presses OK. A box already open when it is armed, `alreadyOpen`, is left alone: the
+// closer answers only boxes that open after it.
 class ModalBoxCloser : public QObject {
 public:
     struct Seen {
@@ -20,10 +22,10 @@ public:
         QStringList buttons;
     };
 
-    ModalBoxCloser() {
+    explicit ModalBoxCloser(QWidget* alreadyOpen = nullptr) : alreadyOpen_(alreadyOpen) {
         connect(&poll_, &QTimer::timeout, this, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible()) {
+            if (box == nullptr || !box->isVisible() || box == alreadyOpen_) {
                 return;
             }
             QStringList buttons;
@@ -43,5 +45,6 @@ public:
     std::function<void()> beforeClosing;
 
 private:
+    QPointer<QWidget> alreadyOpen_;
     QTimer poll_;
 };
