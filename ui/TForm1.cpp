@@ -159,6 +159,9 @@ void TForm1::setCaption(game::Label which, std::string_view text) {
     // player must hear at once, the announcer says.
     line->setText(cp932::toQString(text));
     line->adjustSize();
+    if (which == game::Label::Label1) {
+        tellTheInputMethodWhereTheLetterIs();
+    }
     announcer_->captionChanged(which, before, text, caption(game::Label::Label1));
 }
 
@@ -292,6 +295,19 @@ QVariant TForm1::inputMethodQuery(Qt::InputMethodQuery query) const {
     default:
         return QMainWindow::inputMethodQuery(query);
     }
+}
+
+void TForm1::tellTheInputMethodWhereTheLetterIs() {
+    // An input method that places its candidate list by what it was told last (ibus) must hear
+    // of every move of the letter; one that asks at each key (fcitx5) is told nothing new.
+    if (hasFocus()) {
+        QGuiApplication::inputMethod()->update(Qt::ImCursorRectangle);
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+    tellTheInputMethodWhereTheLetterIs();
+    QMainWindow::moveEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

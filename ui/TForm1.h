@@ -44,6 +44,7 @@ protected:
     bool event(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +63,7 @@ private:
     QLabel* label(game::Label label) const;
     bool inMenuMode() const;
     void enterMenuMode();
+    void tellTheInputMethodWhereTheLetterIs();
 
     QAction* N1 = nullptr;
     QTimer* Timer1 = nullptr;

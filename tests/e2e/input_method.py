@@ -88,8 +88,8 @@ class Fcitx5:
 class Ibus:
     name = "ibus"
     im_module = "ibus"
-    # Without a panel program, ibus draws no candidate list.
-    candidate_window = None
+    # Without ibus's panel, mozc draws the candidate list in a renderer window of its own.
+    candidate_window = "mozc_renderer"
     engines = {True: "mozc-jp", False: "xkb:us::eng"}
 
     def __init__(self):
@@ -260,7 +260,9 @@ def window_geometry(name):
 def expect_below_the_letter(drill, candidate_window):
     letter_x, letter_y, _, letter_height = drill.lines[LETTER].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x, y, _, _ = wait_until(f"window {candidate_window!r}", lambda: window_geometry(candidate_window))
-    expect(abs(x - letter_x) <= 4 and y >= letter_y + letter_height - 4,
+    # mozc's own renderer starts its window a few pixels left of the place it was given, so that
+    # its text, not its border, lines up with the letter.
+    expect(abs(x - letter_x) <= 8 and y >= letter_y + letter_height - 4,
            f"the candidate list at {x},{y} below the letter at {letter_x},{letter_y} (height {letter_height})")
 
 
