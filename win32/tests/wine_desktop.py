@@ -103,11 +103,13 @@ class Drill:
             self.program = subprocess.Popen([WINE, exe or os.environ["MOJIPON_EXE"]],
                                             env=self.environment, stdin=subprocess.DEVNULL,
                                             stdout=self.log, stderr=self.log)
+            self.window = self.x_window(WINDOW_CAPTION)
+            # Started once the program's Wine is up: two Wine processes starting together while
+            # no wineserver runs can lose one of them (seen once as a probe that never answered).
             self.probe = subprocess.Popen([WINE, os.environ["MOJIPON_PROBE"]],
                                           env=self.environment, stdin=subprocess.PIPE,
                                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                           text=True, encoding="ascii")
-            self.window = self.x_window(WINDOW_CAPTION)
         except BaseException:
             self.close()
             raise
