@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace game {
 //   Label3  the miss line  (まちがえた数：)          Timer1  the one-second countdown
 //   Label4  the seconds left (のこり時間：)
 enum class Label { Label1, Label2, Label3, Label4 };
+inline constexpr std::array<Label, 4> labels{Label::Label1, Label::Label2, Label::Label3,
+                                             Label::Label4};
 enum class MenuItem { K2, K3 };
 
 // What the game needs of its window. Every operation takes effect before it returns; texts are

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "GameWindow.h"
+
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 // Every text the game shows, as the code page 932 bytes the window receives.
@@ -14,5 +18,12 @@ inline constexpr std::string_view secondsUnit = "\x95\x62";          // 秒
 inline constexpr std::string_view idleLetter = "\x81\x48";           // ？
 inline constexpr std::string_view summaryTitle = "\x8f\x49\x97\xb9"; // 終了
 inline constexpr std::string_view summarySeparator = "\n";
+
+// Each line as the window shows it when idle, at launch and after every game.
+inline constexpr std::string_view idleCaption(Label label) {
+    constexpr std::array<std::string_view, 4> captions{idleLetter, hitPrefix, missPrefix,
+                                                       timePrefix};
+    return captions[static_cast<std::size_t>(label)];
+}
 
 } // namespace game::texts

@@ -1,5 +1,6 @@
 #include "TypingGame.h"
 
+#include "CountLine.h"
 #include "LetterSource.h"
 #include "Texts.h"
 
@@ -9,13 +10,6 @@ namespace {
 constexpr int tickMilliseconds = 1000;
 constexpr std::int32_t lettersInAlphabet = 26;
 constexpr std::int32_t lastSecondShownAtStart = 59;
-
-std::string joined(std::string_view prefix, std::int32_t number, std::string_view suffix = {}) {
-    std::string text(prefix);
-    text += std::to_string(number);
-    text += suffix;
-    return text;
-}
 
 // Upper-cases one byte as the ANSI code page does: only a to z have a capital there.
 char upperCased(char key) {
@@ -36,10 +30,9 @@ void TypingGame::showIdleMenu(bool idle) {
 }
 
 void TypingGame::showIdleLines() {
-    window_.setCaption(Label::Label1, texts::idleLetter);
-    window_.setCaption(Label::Label2, texts::hitPrefix);
-    window_.setCaption(Label::Label3, texts::missPrefix);
-    window_.setCaption(Label::Label4, texts::timePrefix);
+    for (const Label line : labels) {
+        window_.setCaption(line, texts::idleCaption(line));
+    }
 }
 
 void TypingGame::clearCounts() {
@@ -49,9 +42,9 @@ void TypingGame::clearCounts() {
 
 void TypingGame::K2Click() {
     showIdleMenu(false);
-    window_.setCaption(Label::Label2, joined(texts::hitPrefix, 0));
-    window_.setCaption(Label::Label3, joined(texts::missPrefix, 0));
-    window_.setCaption(Label::Label4, joined(texts::timePrefix, 60, texts::secondsUnit));
+    window_.setCaption(Label::Label2, countLine(texts::hitPrefix, 0));
+    window_.setCaption(Label::Label3, countLine(texts::missPrefix, 0));
+    window_.setCaption(Label::Label4, countLine(texts::timePrefix, 60, texts::secondsUnit));
     clearCounts();
     Playing = 1;
     SecondsLeft = lastSecondShownAtStart;
@@ -76,21 +69,21 @@ void TypingGame::FormKeyPress(char Key) {
     if (window_.caption(Label::Label1) == TypedKey) {
         drawLetter();
         ++HitCount;
-        window_.setCaption(Label::Label2, joined(texts::hitPrefix, HitCount));
+        window_.setCaption(Label::Label2, countLine(texts::hitPrefix, HitCount));
     } else {
         ++MissCount;
-        window_.setCaption(Label::Label3, joined(texts::missPrefix, MissCount));
+        window_.setCaption(Label::Label3, countLine(texts::missPrefix, MissCount));
     }
 }
 
 void TypingGame::Timer1Timer() {
     if (SecondsLeft != 0) {
         window_.setCaption(Label::Label4,
-                           joined(texts::timePrefix, SecondsLeft, texts::secondsUnit));
+                           countLine(texts::timePrefix, SecondsLeft, texts::secondsUnit));
         --SecondsLeft;
         return;
     }
-    window_.setCaption(Label::Label4, joined(texts::timePrefix, 0, texts::secondsUnit));
+    window_.setCaption(Label::Label4, countLine(texts::timePrefix, 0, texts::secondsUnit));
     window_.setTimerInterval(0);
     std::string summary = window_.caption(Label::Label2);
     summary += texts::summarySeparator;

@@ -56,7 +56,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 
 void Announcer::captionChanged(game::Label line, std::string_view before, std::string_view after,
                                std::string_view letter) {
-    const auto told = announcement(line, before, after, letter);
+    const auto told = shell::announcement(line, before, after, letter);
     if (!told) {
         return;
     }

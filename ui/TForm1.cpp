@@ -57,19 +57,15 @@ void TForm1::applyDesign() {
     M_Help->setTitle(cp932::toQString(texts::helpMenu));
     M_Ver->setText(cp932::toQString(texts::versionItem));
 
-    const std::array<std::string_view, 4> idleCaptions{
-        game::texts::idleLetter, game::texts::hitPrefix, game::texts::missPrefix,
-        game::texts::timePrefix};
-    for (const auto which :
-         {game::Label::Label1, game::Label::Label2, game::Label::Label3, game::Label::Label4}) {
+    for (const game::Label which : game::labels) {
         const auto index = static_cast<std::size_t>(which);
         QLabel* line = label(which);
         line->setGeometry(designRect(labels[index]));
-        line->setText(cp932::toQString(idleCaptions[index]));
+        line->setText(cp932::toQString(game::texts::idleCaption(which)));
         line->setAutoFillBackground(true);
         // From the top-left, so that the ink stays put when the label first sizes to its text.
         line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        captions_[index] = idleCaptions[index];
+        captions_[index] = game::texts::idleCaption(which);
     }
 }
 

@@ -15,9 +15,11 @@
 // shown, and its countdown runs on a clock of its own that advance() moves.
 class RecordingWindow : public game::GameWindow {
 public:
-    RecordingWindow()
-        : captions_{std::string(game::texts::idleLetter), std::string(game::texts::hitPrefix),
-                    std::string(game::texts::missPrefix), std::string(game::texts::timePrefix)} {}
+    RecordingWindow() {
+        for (const game::Label label : game::labels) {
+            captions_[index(label)] = game::texts::idleCaption(label);
+        }
+    }
 
     void setCaption(game::Label label, std::string_view text) override {
         log.push_back(name(label) + "=" + std::string(text));

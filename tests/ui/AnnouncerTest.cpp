@@ -1,9 +1,8 @@
-// What a player who plays by ear is told: a table of line changes and the message each gives, the
-// announcer's place in the accessible tree, and the messages of a whole game played through the
-// window. Offscreen has no accessibility bridge to carry the events; Orca hearing them is checked
-// end to end.
+// What a player who plays by ear is told through the Qt window: the announcer's place in the
+// accessible tree, and the messages of a whole game played through the window (which message a
+// line change gives is decided, and tested, in the shell). Offscreen has no accessibility bridge
+// to carry the events; Orca hearing them is checked end to end.
 #include "Announcer.h"
-#include "Announcement.h"
 #include "ModalBoxCloser.h"
 #include "QtCp932.h"
 #include "TForm1.h"
@@ -13,11 +12,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include <optional>
 #include <utility>
-
-Q_DECLARE_METATYPE(game::Label)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class AnnouncerTest : public QObject {
     Q_OBJECT
@@ -57,72 +52,6 @@ private slots:
     }
 
     void cleanup() { form.reset(); }
-
-    void aLineChangeTellsAtMostOneMessage_data() {
-        QTest::addColumn<game::Label>("line");
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<std::optional<QString>>("message");
-        using game::Label;
-        const std::optional<QString> none;
-        const QString letter = QStringLiteral("Q");
-        auto& (*row)(const char*) = QTest::newRow;
-        row("Start shows the first letter") << Label::Label1 << "？"
-                                            << "I" << std::optional(QString("I"));
-        row("a hit draws the next letter") << Label::Label1 << "I"
-                                           << "Y" << none;
-        row("the end of a game") << Label::Label1 << "Y"
-                                 << "？" << std::optional(QString("？"));
-        row("Start zeroes the hits") << Label::Label2 << "正解数："
-                                     << "正解数：0" << none;
-        row("a hit tells the letter on show") << Label::Label2 << "正解数：0"
-                                              << "正解数：1" << std::optional(letter);
-        row("the tenth hit") << Label::Label2 << "正解数：9"
-                             << "正解数：10" << std::optional(letter);
-        row("idle hits") << Label::Label2 << "正解数：4"
-                         << "正解数：" << none;
-        row("a miss") << Label::Label3 << "まちがえた数：0"
-                      << "まちがえた数：1" << std::optional(QString("1"));
-        row("a twelfth miss") << Label::Label3 << "まちがえた数：11"
-                              << "まちがえた数：12" << std::optional(QString("12"));
-        row("Start zeroes the misses") << Label::Label3 << "まちがえた数："
-                                       << "まちがえた数：0" << none;
-        row("idle misses") << Label::Label3 << "まちがえた数：2"
-                           << "まちがえた数：" << none;
-        row("Start's minute") << Label::Label4 << "のこり時間："
-                              << "のこり時間：60秒" << none;
-        row("a tick") << Label::Label4 << "のこり時間：32秒"
-                      << "のこり時間：31秒" << none;
-        row("halfway") << Label::Label4 << "のこり時間：31秒"
-                       << "のこり時間：30秒" << std::optional(QString("のこり時間：30秒 Q"));
-        row("the last stretch") << Label::Label4 << "のこり時間：11秒"
-                                << "のこり時間：10秒"
-                                << std::optional(QString("のこり時間：10秒 Q"));
-        row("the last second") << Label::Label4 << "のこり時間：2秒"
-                               << "のこり時間：1秒" << none;
-        // The summary box speaks for itself.
-        row("the last tick") << Label::Label4 << "のこり時間：1秒"
-                             << "のこり時間：0秒" << none;
-        row("idle time") << Label::Label4 << "のこり時間：0秒"
-                         << "のこり時間：" << none;
-        row("no count") << Label::Label4 << "のこり時間："
-                        << "のこり時間：秒" << none;
-        row("more than a count") << Label::Label4 << "のこり時間："
-                                 << "のこり時間：300秒" << none;
-    }
-
-    void aLineChangeTellsAtMostOneMessage() {
-        QFETCH(game::Label, line);
-        QFETCH(QString, before);
-        QFETCH(QString, after);
-        QFETCH(std::optional<QString>, message);
-        const auto told =
-            ui::announcement(line, cp932::fromQString(before), cp932::fromQString(after), "Q");
-        QCOMPARE(told.has_value(), message.has_value());
-        if (message) {
-            QCOMPARE(cp932::toQString(*told), *message);
-        }
-    }
 
     void theAnnouncerIsNeverOnScreenNorFocused() {
         form->setCaption(game::Label::Label1, "A");

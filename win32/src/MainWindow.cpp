@@ -53,6 +53,12 @@ HWND createdWindow(HINSTANCE instance, WNDPROC procedure, HWND owner, HMENU menu
     return window;
 }
 
+// A line of the window in its design place, showing its idle caption.
+Label idleLine(HWND window, game::Label which) {
+    return Label(window, labelId(which), shell::layout::labels[static_cast<std::size_t>(which)],
+                 game::texts::idleCaption(which));
+}
+
 } // namespace
 
 MainWindow::Handle::Handle(HWND window) : window_(window) {}
@@ -69,16 +75,10 @@ MainWindow::MainWindow(HINSTANCE instance, HWND applicationWindow, std::wstring 
       windowFont_(shell::texts::windowFontFace, shell::layout::windowFontHeight),
       letterFont_(shell::texts::letterFontFace, shell::layout::letterFontHeight), menu_(),
       window_(createdWindow(instance, procedure, applicationWindow, menu_.bar())),
-      timer_(window_.get()), labels_{
-                                 Label(window_.get(), labelId(game::Label::Label1),
-                                       shell::layout::labels[0], game::texts::idleLetter),
-                                 Label(window_.get(), labelId(game::Label::Label2),
-                                       shell::layout::labels[1], game::texts::hitPrefix),
-                                 Label(window_.get(), labelId(game::Label::Label3),
-                                       shell::layout::labels[2], game::texts::missPrefix),
-                                 Label(window_.get(), labelId(game::Label::Label4),
-                                       shell::layout::labels[3], game::texts::timePrefix),
-                             } {
+      timer_(window_.get()), labels_{idleLine(window_.get(), game::Label::Label1),
+                                     idleLine(window_.get(), game::Label::Label2),
+                                     idleLine(window_.get(), game::Label::Label3),
+                                     idleLine(window_.get(), game::Label::Label4)} {
     scale(GetDpiForWindow(window_.get()));
     // Only a fully built window hands its messages to the game.
     SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

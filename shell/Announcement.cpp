@@ -1,34 +1,14 @@
 #include "Announcement.h"
 
+#include "CountLine.h"
 #include "Texts.h"
 
 #include <algorithm>
-#include <charconv>
 
-namespace {
+namespace shell {
 
 namespace texts = game::texts;
-
-// The number after `prefix` (and before `suffix`) in `line`, if it is a count line.
-std::optional<int> countIn(std::string_view line, std::string_view prefix,
-                           std::string_view suffix = {}) {
-    if (!line.starts_with(prefix) || !line.ends_with(suffix) ||
-        line.size() == prefix.size() + suffix.size()) {
-        return std::nullopt;
-    }
-    const std::string_view digits =
-        line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
-
-namespace ui {
+using game::countIn;
 
 std::optional<std::string> announcement(game::Label line, std::string_view before,
                                         std::string_view after, std::string_view letter) {
@@ -54,7 +34,8 @@ std::optional<std::string> announcement(game::Label line, std::string_view befor
         return std::nullopt;
     case game::Label::Label4:
         if (const auto seconds = countIn(after, texts::timePrefix, texts::secondsUnit);
-            seconds && std::ranges::find(spokenSeconds, *seconds) != std::end(spokenSeconds)) {
+            seconds && std::find(std::begin(spokenSeconds), std::end(spokenSeconds), *seconds) !=
+                           std::end(spokenSeconds)) {
             return std::string(after) + " " + std::string(letter);
         }
         return std::nullopt;
@@ -62,4 +43,4 @@ std::optional<std::string> announcement(game::Label line, std::string_view befor
     return std::nullopt;
 }
 
-} // namespace ui
+} // namespace shell

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace shell {
 
 // Seconds left at which the time is spoken: halfway, and once more for the last stretch. Each
 // is spoken with the letter after it, so a tick that cuts a letter off says it again.
@@ -19,4 +19,4 @@ inline constexpr int spokenSeconds[] = {30, 10};
 std::optional<std::string> announcement(game::Label line, std::string_view before,
                                         std::string_view after, std::string_view letter);
 
-} // namespace ui
+} // namespace shell
