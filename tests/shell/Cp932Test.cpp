@@ -27,7 +27,7 @@ TEST(Cp932, GivesEachCodePointAloneTheSameBytes) {
 TEST(Cp932, DecodesToUtf8) {
     EXPECT_EQ(cp932::toUtf8("\x90\xb3\x89\xf0\x90\x94\x81\x46\x31\x32"), "正解数：12");
     EXPECT_EQ(cp932::toUtf8("\xb1\x81\x60"
-                            "A\x80"),
+                            "A\xFD"),
               "ｱ～A\uFFFD");
 }
 
