@@ -8,13 +8,9 @@
 
 namespace {
 
-std::u16string toUtf16(std::string_view bytes) {
-    const std::u32string codePoints = cp932::toCodePoints(bytes);
-    return {codePoints.begin(), codePoints.end()};
-}
-
 TEST(Cp932, GivesEveryFrontEndsCases) {
-    EXPECT_THAT(cp932::cases::failures(cp932::fromUtf16, toUtf16), testing::IsEmpty());
+    EXPECT_THAT(cp932::cases::failures(cp932::fromUtf16, cp932::cases::decodeToUtf16),
+                testing::IsEmpty());
 }
 
 TEST(Cp932, GivesEachCodePointAloneTheSameBytes) {
