@@ -179,11 +179,6 @@ class Drill:
         answer = self.ask("origin")
         return None if answer[0] == "none" else (int(answer[1]), int(answer[2]))
 
-    def switch_to_dark_scheme(self):
-        """Switches the system's colours to black button face, white texts, as a user does."""
-        if self.ask("dark")[0] != "dark":
-            raise AssertionError("the system's colours could not be changed")
-
     def output(self):
         """What Wine and the program wrote so far."""
         self.log.seek(0)

@@ -10,8 +10,6 @@
 //             none), whether the main window takes input and whether it is the active one
 //   origin -> "origin X Y", the main window's client area's top-left corner on the screen, or
 //             "none"
-//   dark   -> "dark" after switching the system's colours, as a user choosing a scheme does, to
-//             a black button face with white button and window text
 //   endsession -> "endsession R..." after asking each top-level window of the drill whether the
 //             session may end (R its answer), then tells each that it ends
 // Texts go out as hex so that code page 932 bytes and line feeds pass unchanged.
@@ -148,13 +146,6 @@ std::string origin() {
     return "origin " + std::to_string(corner.x) + ' ' + std::to_string(corner.y);
 }
 
-// SetSysColors tells every window of the desktop, as Windows does when a user picks a scheme.
-std::string dark() {
-    const int elements[] = {COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOWTEXT};
-    const COLORREF colours[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 255, 255)};
-    return SetSysColors(static_cast<int>(std::size(elements)), elements, colours) ? "dark" : "none";
-}
-
 BOOL CALLBACK collect(HWND window, LPARAM windows) {
     reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
     return TRUE;
@@ -198,7 +189,6 @@ int main() {
             : std::strcmp(command, "client") == 0     ? client()
             : std::strcmp(command, "owner") == 0      ? owner()
             : std::strcmp(command, "origin") == 0     ? origin()
-            : std::strcmp(command, "dark") == 0       ? dark()
             : std::strcmp(command, "endsession") == 0 ? endSession()
                                                       : "unknown";
         std::printf("%s\n", answer.c_str());
