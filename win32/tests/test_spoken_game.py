@@ -1,7 +1,7 @@
 """What a screen reader is handed in a whole game, heard by the listener as NVDA or Narrator would:
 one live-region change of the announcer per message, the same texts as on the other front ends,
-nothing while a box is open, the live setting asked for; and a drill that plays on without the
-accessibility property service."""
+nothing while a box is open and no seconds kept for after it, the live setting asked for; and a
+drill that plays on without the accessibility property service."""
 
 import os
 import re
@@ -85,6 +85,14 @@ class SpokenGameTest(unittest.TestCase):
             self.hear("the end of a game", "？", end)
 
             self.hear("a new game", "O", self.act(*GAME_FIRST_ITEM, drill=drill))
+            # The 30 seconds come behind the About box: not said then, nor once it has closed.
+            drill.wait_for_lines([None, None, None, "のこり時間：32秒"], timeout=40)
+            behind = self.act(*HELP_VERSION, drill=drill)
+            drill.wait_for_box("バージョン情報")
+            drill.wait_for_lines([None, None, None, "のこり時間：29秒"])
+            drill.close_box("バージョン情報")
+            time.sleep(1)
+            self.assertEqual(self.listener.live_regions(behind), [], "the seconds were kept")
             self.hear("Abort", "？", self.act(*GAME_FIRST_ITEM, drill=drill))
 
             # Every message came from the one announcer, marked an assertive live region once.
