@@ -1,7 +1,7 @@
 """What a screen reader is handed in a whole game, heard by the listener as NVDA or Narrator would:
 one live-region change of the announcer per message, the same texts as on the other front ends,
-nothing while a box is open and no seconds kept for after it, the live setting asked for; and a
-drill that plays on without the accessibility property service."""
+nothing while a box is open and no seconds kept for after it, the live setting asked for and taken
+off as the window goes; and a drill that plays on without the accessibility property service."""
 
 import os
 import re
@@ -102,6 +102,11 @@ class SpokenGameTest(unittest.TestCase):
             # OBJID_CLIENT, -4, as Wine writes it unsigned.
             self.assertEqual(asked, [(f"{announcer:016X}", str(2**32 - 4), LIVE_SETTING,
                                       ASSERTIVE)])
+            # Closed, the window takes the mark off as it goes.
+            drill.keys("alt+F4")
+            self.assertEqual(drill.exit_status(), 0)
+            cleared = re.findall(r"AccPropServices_ClearHwndProps \(([0-9A-F]+) ", drill.output())
+            self.assertEqual(cleared, [f"{announcer:016X}"])
         self.write_table()
 
     def write_table(self):
