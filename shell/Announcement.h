@@ -19,4 +19,10 @@ inline constexpr int spokenSeconds[] = {30, 10};
 std::optional<std::string> announcement(game::Label line, std::string_view before,
                                         std::string_view after, std::string_view letter);
 
+// Whether a message told while the player is away (a box open, another window active) waits for
+// their return: the seconds do not, as they would be past by then.
+constexpr bool keptWhileAway(game::Label line) {
+    return line != game::Label::Label4;
+}
+
 } // namespace shell

@@ -63,7 +63,7 @@ void Announcer::captionChanged(game::Label line, std::string_view before, std::s
     if (window()->isActiveWindow()) {
         waiting_.clear();
         say(cp932::toQString(*told));
-    } else if (line != game::Label::Label4) {
+    } else if (shell::keptWhileAway(line)) {
         waiting_ = cp932::toQString(*told);
     }
 }

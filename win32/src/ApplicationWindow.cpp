@@ -1,6 +1,7 @@
 #include "ApplicationWindow.h"
 
 #include "LastError.h"
+#include "WindowClass.h"
 
 #include <cstdlib>
 
@@ -41,15 +42,7 @@ HWND mainWindowOf(HWND window) {
 } // namespace
 
 ApplicationWindow::ApplicationWindow(HINSTANCE instance, const std::wstring& title) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.lpszClassName = className;
-    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        throwLastError();
-    }
+    registerWindowClass(instance, className, procedure, nullptr);
     window_ = CreateWindowExW(0, className, title.c_str(),
                               WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
                               nullptr, nullptr, instance, nullptr);

@@ -6,8 +6,10 @@
 #include "ErrorDisplay.h"
 #include "LabelIds.h"
 #include "LastError.h"
+#include "LineColour.h"
 #include "MessageBoxes.h"
 #include "Texts.h"
+#include "WindowClass.h"
 #include "WindowLayout.h"
 #include "WindowTexts.h"
 
@@ -21,29 +23,16 @@ namespace {
 
 constexpr wchar_t className[] = L"MojiponMainWindow";
 constexpr int designDpi = 96;
+// Posted on activation, so that the waiting message is said after the window's own activation.
+constexpr UINT sayWaiting = WM_APP;
 constexpr WPARAM mouseButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
 int scaled(int design, UINT dpi) {
     return MulDiv(design, static_cast<int>(dpi), designDpi);
 }
 
-void registerClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = className;
-    // A second window of the program, as in a test, shares the class.
-    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
-        throwLastError();
-    }
-}
-
 HWND createdWindow(HINSTANCE instance, WNDPROC procedure, HWND owner, HMENU menu) {
-    registerClass(instance, procedure);
+    registerWindowClass(instance, className, procedure, GetSysColorBrush(COLOR_BTNFACE));
     const HWND window = CreateWindowExW(
         0, className, cp932::toWide(shell::texts::windowCaption).c_str(), WS_OVERLAPPEDWINDOW, 0, 0,
         shell::layout::frameWidth, shell::layout::frameHeight, owner, menu, instance, nullptr);
@@ -78,7 +67,8 @@ MainWindow::MainWindow(HINSTANCE instance, HWND applicationWindow, std::wstring 
       timer_(window_.get()), labels_{idleLine(window_.get(), game::Label::Label1),
                                      idleLine(window_.get(), game::Label::Label2),
                                      idleLine(window_.get(), game::Label::Label3),
-                                     idleLine(window_.get(), game::Label::Label4)} {
+                                     idleLine(window_.get(), game::Label::Label4)},
+      announcer_(window_.get()) {
     scale(GetDpiForWindow(window_.get()));
     // Only a fully built window hands its messages to the game.
     SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -114,7 +104,13 @@ void MainWindow::dispatch(const MSG& message) {
 }
 
 void MainWindow::setCaption(game::Label label, std::string_view text) {
-    labels_[static_cast<std::size_t>(label)].setCaption(text);
+    Label& line = labels_[static_cast<std::size_t>(label)];
+    if (line.caption() == text) {
+        return;
+    }
+    const std::string before = line.caption();
+    line.setCaption(text);
+    announcer_.captionChanged(label, before, text, caption(game::Label::Label1));
 }
 
 std::string MainWindow::caption(game::Label label) const {
@@ -176,17 +172,10 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (ApplicationWindow::endsSession(message, wParam)) {
         ApplicationWindow::endSession(applicationWindow_);
     }
-    switch (message) {
-    case WM_CHAR:
-    case WM_COMMAND:
-        // While a box is open the window takes no input, also none already queued for it: keys
-        // typed and a menu choice made just before the box came up.
-        if (boxOpen()) {
-            return 0;
-        }
-        break;
-    default:
-        break;
+    // While a box is open the window takes no input, also none already queued for it: keys typed
+    // and a menu choice made just before the box came up.
+    if ((message == WM_CHAR || message == WM_COMMAND) && boxOpen()) {
+        return 0;
     }
     switch (message) {
     case WM_CHAR:
@@ -206,24 +195,23 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_XBUTTONDOWN:
-        // A button held down in the window keeps the mouse, and with it Tab as a character.
-        SetCapture(window_.get());
-        return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
     case WM_XBUTTONUP:
-        if ((wParam & mouseButtons) == 0) {
-            ReleaseCapture();
+        onMouseButton(message, wParam);
+        return 0;
+    case WM_DPICHANGED:
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE) {
+            PostMessageW(window_.get(), sayWaiting, 0, 0);
         }
+        return DefWindowProcW(window_.get(), message, wParam, lParam);
+    case sayWaiting:
+        announcer_.sayWaiting();
         return 0;
-    case WM_DPICHANGED: {
-        const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_.get(), nullptr, suggested.left, suggested.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        scale(HIWORD(wParam));
-        return 0;
-    }
     case WM_SYSCOMMAND:
         // The application window minimises for the program, its owned windows with it.
         if ((wParam & 0xFFF0) == SC_MINIMIZE) {
@@ -231,18 +219,49 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         return DefWindowProcW(window_.get(), message, wParam, lParam);
-    case WM_CTLCOLORSTATIC: {
-        const auto context = reinterpret_cast<HDC>(wParam);
-        SetTextColor(context, RGB(0, 0, 0));
-        SetBkColor(context, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<LRESULT>(lineBrush(reinterpret_cast<HDC>(wParam)));
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // A new scheme, or high contrast switched on or off: the lines take their new colour.
+        RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return 0;
     case WM_DESTROY:
+        announcer_.clear();
         PostQuitMessage(0);
         return 0;
     default:
         return DefWindowProcW(window_.get(), message, wParam, lParam);
     }
+}
+
+void MainWindow::onMouseButton(UINT message, WPARAM buttons) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+        // A button held down in the window keeps the mouse, and with it Tab as a character.
+        SetCapture(window_.get());
+        break;
+    default:
+        if ((buttons & mouseButtons) == 0) {
+            ReleaseCapture();
+        }
+        break;
+    }
+}
+
+void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
+    SetWindowPos(window_.get(), nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    scale(dpi);
+}
+
+HBRUSH MainWindow::lineBrush(HDC context) {
+    SetTextColor(context, lineColour());
+    SetBkColor(context, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
 }
 
 void MainWindow::onCommand(Command command) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Announcer.h"
 #include "CountdownTimer.h"
 #include "Font.h"
 #include "GameMenu.h"
@@ -62,6 +63,10 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(Command command);
     void onCharacter(wchar_t unit);
+    void onMouseButton(UINT message, WPARAM buttons);
+    void onDpiChanged(UINT dpi, const RECT& suggested);
+    // Readies a line's drawing in its colours; the brush paints its background.
+    static HBRUSH lineBrush(HDC context);
     // Fonts, lines and frame scaled from the 96-dpi design to `dpi`, the frame's left and top kept.
     void scale(UINT dpi);
 
@@ -73,6 +78,7 @@ private:
     Handle window_;
     CountdownTimer timer_;
     std::array<Label, 4> labels_;
+    Announcer announcer_;
     // The first half of a surrogate pair, until the second arrives.
     std::wstring typed_;
     game::TypingGame game_{*this};

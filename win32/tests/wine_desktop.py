@@ -89,15 +89,21 @@ def decoded(field):
     return "" if field == "-" else bytes.fromhex(field).decode("cp932")
 
 
+def decoded_utf8(field):
+    return "" if field == "-" else bytes.fromhex(field).decode("utf-8")
+
+
 class Drill:
     """One run of the program: its Wine and the probe reading its window."""
 
-    def __init__(self, exe=None):
-        """Starts the built program, or the one at `exe` (a path Wine understands)."""
+    def __init__(self, exe=None, environment=None):
+        """Starts the built program, or the one at `exe` (a path Wine understands), with Wine's
+        environment changed as `environment` says."""
         require_tools()
         if "DISPLAY" not in os.environ:
             raise RuntimeError("no X display: run under tests/support/with-display.sh --no-wm")
         self.environment = wine_environment(os.environ["DISPLAY"])
+        self.environment.update(environment or {})
         self.log = tempfile.TemporaryFile()
         try:
             self.program = subprocess.Popen([WINE, exe or os.environ["MOJIPON_EXE"]],
@@ -167,6 +173,16 @@ class Drill:
         answer = self.ask("owner")
         return None if answer[0] == "none" else (decoded(answer[1]), answer[2] == "1",
                                                  answer[3] == "1")
+
+    def origin(self):
+        """Where the main window's client area starts on the screen, or None."""
+        answer = self.ask("origin")
+        return None if answer[0] == "none" else (int(answer[1]), int(answer[2]))
+
+    def output(self):
+        """What Wine and the program wrote so far."""
+        self.log.seek(0)
+        return self.log.read().decode("utf-8", "replace")
 
     def end_session(self):
         """Logs off as Windows does; returns each window's answer to whether it may end."""

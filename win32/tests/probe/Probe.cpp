@@ -8,6 +8,8 @@
 //   client -> "client W H", the main window's client size, or "none"
 //   owner  -> "owner TITLEHEX ENABLED ACTIVE": the caption of the main window's owner ("-" for
 //             none), whether the main window takes input and whether it is the active one
+//   origin -> "origin X Y", the main window's client area's top-left corner on the screen, or
+//             "none"
 //   endsession -> "endsession R..." after asking each top-level window of the drill whether the
 //             session may end (R its answer), then tells each that it ends
 // Texts go out as hex so that code page 932 bytes and line feeds pass unchanged.
@@ -136,6 +138,14 @@ std::string owner() {
            (GetForegroundWindow() == window ? '1' : '0');
 }
 
+std::string origin() {
+    POINT corner{};
+    if (!ClientToScreen(mainWindow(), &corner)) {
+        return "none";
+    }
+    return "origin " + std::to_string(corner.x) + ' ' + std::to_string(corner.y);
+}
+
 BOOL CALLBACK collect(HWND window, LPARAM windows) {
     reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
     return TRUE;
@@ -178,6 +188,7 @@ int main() {
             : std::strcmp(command, "box") == 0        ? box()
             : std::strcmp(command, "client") == 0     ? client()
             : std::strcmp(command, "owner") == 0      ? owner()
+            : std::strcmp(command, "origin") == 0     ? origin()
             : std::strcmp(command, "endsession") == 0 ? endSession()
                                                       : "unknown";
         std::printf("%s\n", answer.c_str());
