@@ -192,10 +192,13 @@ var Module = (() => {
     }
   }
 
+  // The text goes over as its UTF-16 code units; the module converts and judges it.
   function judge(text) {
-    for (const character of text) {
-      Module._web_type(character.codePointAt(0));
+    const buffer = Module._web_text_buffer(text.length);
+    for (let i = 0; i < text.length; i += 1) {
+      HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
     }
+    Module._web_type(buffer, text.length);
   }
   function windowKeyDown(event) {
     if (event.isComposing || event.keyCode === 229) {

@@ -141,11 +141,19 @@ EMSCRIPTEN_KEEPALIVE void web_tick() {
     guarded([] { drill().game.Timer1Timer(); });
 }
 
-// One character the browser committed, judged as its code page 932 bytes in order.
-EMSCRIPTEN_KEEPALIVE void web_type(char32_t codePoint) {
+// Where the page writes the UTF-16 text the browser committed, `length` code units long.
+EMSCRIPTEN_KEEPALIVE char16_t* web_text_buffer(int length) {
+    static std::u16string buffer;
+    buffer.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
+    return buffer.data();
+}
+
+// The text the browser committed, in the buffer, judged as its code page 932 bytes in order.
+EMSCRIPTEN_KEEPALIVE void web_type(const char16_t* text, int length) {
     if (!drill().window.boxOpen()) {
-        guarded([codePoint] {
-            for (const char byte : cp932::fromCodePoint(codePoint)) {
+        const std::u16string_view typed(text, static_cast<std::size_t>(length));
+        guarded([typed] {
+            for (const char byte : cp932::fromUtf16(typed)) {
                 drill().game.FormKeyPress(byte);
             }
         });
