@@ -42,7 +42,10 @@ public:
         js_show_item(static_cast<int>(item), shown ? 1 : 0);
     }
     void startCountdown(int milliseconds) override { js_start_countdown(milliseconds); }
-    void announce(std::string_view message) override { js_announce(message.data(), size(message)); }
+    void announce(std::string_view message) override {
+        const Utf8 shown(message);
+        js_announce(shown.data(), shown.size());
+    }
     void showBoxAndWait(std::string_view text, std::string_view title) override {
         const Utf8 shownText(text);
         const Utf8 shownTitle(title);
