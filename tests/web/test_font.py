@@ -27,6 +27,22 @@ class FontSubset(unittest.TestCase):
         self.assertTrue({0, 13, 14} <= names, names)
 
 
+class Faces(PageTest):
+    def test_the_named_faces_come_first_then_the_subset_and_the_title_is_the_window_caption(self):
+        self.assertEqual(self.driver.title, 'モジポン Ver0.04')
+        family = ('return getComputedStyle(document.getElementById(arguments[0])).fontFamily'
+                  '.split(",").map(face => face.trim().replace(/"/g, ""))')
+        self.assertEqual(self.js(family, 'Label1'), ['ＤＦPOP体', 'Mojipon Gothic'])
+        for label in ('Label2', 'Label3', 'Label4', 'K1', 'M_Ver'):
+            with self.subTest(label):
+                self.assertEqual(self.js(family, label), ['ＭＳ Ｐゴシック', 'Mojipon Gothic'])
+        # Where neither named face is installed, the lines draw in the subset, once it is loaded.
+        self.driver.set_script_timeout(10)
+        self.assertTrue(self.driver.execute_async_script(
+            "const done = arguments[0]; document.fonts.ready.then(() => "
+            "done(document.fonts.check('bold 12px \"Mojipon Gothic\"', '正解数')))"))
+
+
 class ShownCharacters(PageTest):
     def test_every_character_a_game_shows_is_in_the_subset(self):
         _, mapped = subset_characters()
