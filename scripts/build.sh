@@ -8,5 +8,5 @@ build=${BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
     -DBUILD_TESTING=ON -DMOJIPON_WINDOWS=ON -DMOJIPON_FUZZ=ON -DMOJIPON_BENCH=ON \
-    -DMOJIPON_PACKAGE_CHECKS=ON "$@"
+    -DMOJIPON_PACKAGE_CHECKS=ON -DMOJIPON_WEB=ON "$@"
 cmake --build "$build"
