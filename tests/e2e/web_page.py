@@ -60,16 +60,21 @@ class Page:
     """One Chromium showing the page at `address`, its X window active."""
 
     def __init__(self, address, *extra_flags):
+        self.address = address
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=chromium_options(*extra_flags))
         try:
-            self.driver.get(address)
-            self.wait_until("the idle letter", lambda: self.text("Label1") == IDLE_LETTER)
+            self.load()
             window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "chromium"],
                                     capture_output=True, text=True, check=True).stdout.split()[-1]
             subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
         except BaseException:
             self.close()
             raise
+
+    def load(self):
+        """The page loaded afresh, idle."""
+        self.driver.get(self.address)
+        self.wait_until("the idle letter", lambda: self.text("Label1") == IDLE_LETTER)
 
     def close(self):
         self.driver.quit()
@@ -102,10 +107,8 @@ class Page:
         self.driver.find_element(By.ID, item).click()
 
     def new_game(self):
-        """Start chosen from idle, a running game aborted first."""
-        if self.text("Label4") != TIME_PREFIX:
-            self.choose("K1", "K3")
-            self.wait_until("idle", lambda: self.text("Label4") == TIME_PREFIX)
+        """Start chosen on a page loaded afresh."""
+        self.load()
         self.choose("K1", "K2")
         self.wait_until("the first letter", lambda: self.text("Label1") != IDLE_LETTER)
 
