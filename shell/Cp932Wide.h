@@ -4,7 +4,8 @@
 #include <string_view>
 
 // Code page 932 bytes to and from Windows' wide strings (UTF-16), whatever the system's ANSI code
-// page: a wide window shows the game's texts and hands back typed characters through these.
+// page: a wide window shows the game's texts and hands back typed characters through these. Built
+// on the same table as Cp932.h, for Windows builds only.
 namespace cp932 {
 
 std::wstring toWide(std::string_view bytes);

@@ -2,8 +2,6 @@
 
 #include "Cp932.h"
 
-#include <QList>
-
 namespace cp932 {
 
 QString toQString(std::string_view bytes) {
@@ -12,12 +10,7 @@ QString toQString(std::string_view bytes) {
 }
 
 std::string fromQString(QStringView text) {
-    std::string bytes;
-    // toUcs4 turns an unpaired surrogate into U+FFFD, which has no form and so becomes "?".
-    for (const char32_t codePoint : text.toUcs4()) {
-        bytes += fromCodePoint(codePoint);
-    }
-    return bytes;
+    return fromUtf16(std::u16string_view(text.utf16(), static_cast<std::size_t>(text.size())));
 }
 
 } // namespace cp932

@@ -7,7 +7,7 @@
 
 // A string as an input method or a keyboard hands it over, with the code page 932 bytes the drill
 // must judge for it. The bytes are worked out apart from the window: from the code page's regular
-// rows where it has them, otherwise from glibc's converter one code point at a time.
+// rows where it has them, otherwise from the program's converter one code point at a time.
 struct TypedText {
     QString text;
     std::string bytes;

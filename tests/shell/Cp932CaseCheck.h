@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Runs the shared cases through one front end's conversions and says which went wrong, naming
+// each with what it gave, so that every runner reports the same way.
+namespace cp932::cases {
+
+using Encode = std::function<std::string(std::u16string_view text)>;
+using Decode = std::function<std::u16string(std::string_view bytes)>;
+
+std::vector<std::string> failures(const Encode& encode, const Decode& decode);
+
+} // namespace cp932::cases
