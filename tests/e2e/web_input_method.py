@@ -61,6 +61,10 @@ CASES = [
          composing=lambda shown: "ア"),
     Case("kana word ねこ, four misses", True, lambda shown: ["n", "e", "k", "o", "Return"], (0, 4),
          composing=lambda shown: "ねこ"),
+    # mozc's "~" is the wave dash U+301C, which the converter gives the bytes of its look-alike ～,
+    # 81 60.
+    Case("wave dash 〜 for ~, two misses", True, lambda shown: ["asciitilde", "Return"], (0, 2),
+         composing=lambda shown: "〜"),
     Case("composition か cancelled by Escape, nothing", True, lambda shown: ["k", "a", "Escape"], (0, 0),
          composing=lambda shown: "か"),
 ]
@@ -88,12 +92,12 @@ class WebInputMethodTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         server = Server(SITE)
-        cls.addClassCleanup(server.close)
+        cls.addClassCleanup(server.stop)
         cls.engine = Fcitx5()
         cls.addClassCleanup(cls.engine.close)
         # GTK's input context, which Chromium uses on X11, reaches fcitx5 through these.
         os.environ.update(GTK_IM_MODULE="fcitx", XMODIFIERS="@im=fcitx")
-        cls.page = Page(server.address)
+        cls.page = Page(server.url)
         cls.addClassCleanup(cls.page.close)
 
     def composition(self):
@@ -110,9 +114,9 @@ class WebInputMethodTest(unittest.TestCase):
         self.page.key(*keys)
         try:
             self.wait_for_counts(plus(plus(before, expected), counted))
-        finally:
-            observed = tuple(now - then - settle for now, then, settle in zip(self.page.counts(), before, counted))
-        return observed
+        except AssertionError:
+            pass
+        return tuple(now - then - settle for now, then, settle in zip(self.page.counts(), before, counted))
 
     def prepare(self, case):
         """A new game with the engine off, hits until no letter of `not_on_show` is on show, then
@@ -142,7 +146,9 @@ class WebInputMethodTest(unittest.TestCase):
                     self.page.wait_until("the composition gone", lambda: not self.composition())
                 else:
                     self.page.key(*keys)
-                self.assertEqual(self.settle(before, case.expected), case.expected, f"keys {keys}")
+                observed = self.settle(before, case.expected)
+                print(f"{case.name:<46} {' '.join(keys):<20} {shown} -> (hits, misses) {observed}", flush=True)
+                self.assertEqual(observed, case.expected, f"keys {keys}")
 
     def test_the_composition_is_drawn_beside_the_letter(self):
         self.prepare(Case("", True, None, None))

@@ -1,49 +1,29 @@
 """The drill's page in a real, headful Chromium on the X server the test runs on, served from
-127.0.0.1 by a server of the test's own; keys go in through xdotool as a keyboard's would, and the
-lines are read from the page by their element ids.
+127.0.0.1 by the page tests' server (page_support); keys go in through xdotool as a keyboard's
+would, and the lines are read from the page by their element ids.
 
 Chromium runs as the unprivileged user the test runs as (see player_session), so with its
 sandbox, in a fresh profile of its own.
 """
 
-import functools
-import http.server
 import os
 import subprocess
+import sys
 import tempfile
-import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.wait import WebDriverWait
 
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+from page_support import Server  # noqa: E402,F401 (the page's own server, for the tests here)
+
 WAIT_SECONDS = 15.0
 # From Start to the summary: 60 one-second ticks, with room for a busy machine.
 GAME_SECONDS = 90.0
 HIT_PREFIX, MISS_PREFIX, TIME_PREFIX = "正解数：", "まちがえた数：", "のこり時間："
 IDLE_LETTER = "？"
-
-
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *arguments):
-        pass
-
-
-class Server:
-    """The site's folder on 127.0.0.1, on a free port, until closed."""
-
-    def __init__(self, site):
-        handler = functools.partial(_QuietHandler, directory=site)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-        self.address = f"http://127.0.0.1:{self.httpd.server_port}/"
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-        self.thread.join()
 
 
 def chromium_options(*extra_flags):
