@@ -58,8 +58,10 @@ def play(site, out):
     try:
         reader = ScreenReader(out)
         page = Page(server.url, "--force-renderer-accessibility")
-        # Orca has read the page once it has said the typing field.
+        # Orca has read the page once it has said the typing field and then nothing for a moment.
         reader.wait_for(ENTRY, since=0)
+        page.wait_until("Orca quiet after the page's load", lambda: time.time() - reader.said_since(0)[-1].when
+                        > QUIET_SECONDS, timeout=30)
         start = time.time()
         for case in CASES:
             print(case.name, flush=True)
