@@ -9,9 +9,9 @@ runs=31
 display="$root/tests/support/with-display.sh"
 bin=$build/bench
 
-"$root/scripts/setup.sh" program test bench
+"$root/scripts/setup.sh" program test bench web
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DMOJIPON_BENCH=ON >/dev/null
+    -DMOJIPON_BENCH=ON -DMOJIPON_WEB=ON >/dev/null
 cmake --build "$build" >/dev/null
 
 results=$(mktemp)
@@ -24,6 +24,8 @@ echo "1,000 games..." >&2
 "$display" "$bin/games_memory" >>"$results"
 echo "a full game's minute..." >&2
 "$display" "$bin/minute_ticks" >>"$results"
+echo "the page in Chromium, with its minute..." >&2
+/usr/bin/python3 "$root/bench/web_page.py" "$build/web/site" >>"$results"
 echo "the core..." >&2
 "$bin/core_benchmark" --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR > 1 { gsub(/"/, "", $1); printf "core.%s_ns %.0f\n", $1, $4 }' >>"$results"
@@ -65,6 +67,13 @@ row "Key to frame on the X server: median / p99 / max (µs)" \
 row "The minute, $(value minute.ticks) ticks: largest error (ms)" "$(value minute.max_abs_error_ms)" "" "" "≤ 5"
 row "The minute: error of the first / last tick (ms)" \
     "$(value minute.first_error_ms) / $(value minute.last_error_ms)" "" "" "no build-up"
+row "Page: everything it loads, $(value web.files) files, gzip (bytes)" "$(value web.bytes_gzip)" "" "" "≤ 100 KB"
+row "Page: load to window ready with ？ painted, median of 21 (ms; desktop start-up beside)" \
+    "$(value web.ready_median_ms)" "$drill_start" "" "≤ 100"
+row "Page: key to line shown / to the next frame, $(value web.keys) keys: median/p99 (ms)" \
+    "$(value web.key_shown_median_p99_ms) / $(value web.key_painted_median_p99_ms)" "" "" "p99 < 4"
+row "Page: the minute's largest tick error, all / before the last (ms)" \
+    "$(value web.minute_max_abs_error_ms) / $(value web.minute_max_abs_error_before_last_ms)" "" "" "≤ 5"
 row "Core: judge a hit / a miss (ns)" "$(value core.judgeHit_ns) / $(value core.judgeMiss_ns)" "" "" ""
 row "Core: an ordinary tick / a caption to UTF-8 (ns)" \
     "$(value core.tick_ns) / $(value core.captionToUtf8_ns)" "" "" ""

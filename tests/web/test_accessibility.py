@@ -38,20 +38,37 @@ class AccessibilityTree(PageTest):
         self.assertCountEqual(self.named('menuitem'), ['ゲーム', '中止', '終了', 'ヘルプ'])
 
     def live_region(self):
-        regions = [n for n in self.tree() if prop(n, 'live')]
+        regions = [n for n in self.tree() if value(n, 'role') == 'status']
         self.assertEqual(len(regions), 1)
         return regions[0]
 
+    def told(self):
+        """The text a screen reader reads out of the live region."""
+        tree = self.tree()
+        by_id = {n['nodeId']: n for n in tree}
+        region = [n for n in tree if value(n, 'role') == 'status'][0]
+        texts, pending = [], list(region.get('childIds', []))
+        while pending:
+            node = by_id.get(pending.pop(0))
+            if node is None:
+                continue
+            if value(node, 'role') == 'StaticText':
+                texts.append(value(node, 'name'))
+            pending.extend(node.get('childIds', []))
+        return ''.join(texts)
+
     def test_the_live_region_tells_the_letter_the_misses_and_the_idle_mark(self):
         region = self.live_region()
-        self.assertEqual(value(region, 'role'), 'status')
         self.assertEqual(prop(region, 'live'), 'polite')
+        self.assertEqual(prop(region, 'atomic'), True)
         letter = self.start()
-        self.wait_until(lambda: value(self.live_region(), 'name') == letter)
+        self.wait_until(lambda: self.told() == letter)
         self.type_text('1')
-        self.wait_until(lambda: value(self.live_region(), 'name') == '1')
+        self.wait_until(lambda: self.told() == '1')
+        self.type_text('2')
+        self.wait_until(lambda: self.told() == '2')
         self.choose('K1', 'K3')
-        self.wait_until(lambda: value(self.live_region(), 'name') == '？')
+        self.wait_until(lambda: self.told() == '？')
 
     def test_a_box_is_a_named_dialog_whose_ok_has_the_focus(self):
         self.choose('M_Help', 'M_Ver')

@@ -1,10 +1,9 @@
 'use strict';
 // The page's view of the drill: it shows what the game's window (the module) tells it and hands
 // the player's commands, keys and the countdown's ticks back. No rule of the game and no text of
-// it lives here: every text arrives from the module as code page 932 bytes.
+// it lives here: every text arrives from the module, decoded there by the shell.
 
 var Module = (() => {
-  const decoder = new TextDecoder('shift_jis');
   const byId = (id) => document.getElementById(id);
   const labels = ['Label1', 'Label2', 'Label3', 'Label4'];
   const items = ['K2', 'K3'];
@@ -192,10 +191,13 @@ var Module = (() => {
     }
   }
 
+  // The text goes over as its UTF-16 code units; the module converts and judges it.
   function judge(text) {
-    for (const character of text) {
-      Module._web_type(character.codePointAt(0));
+    const buffer = Module._web_text_buffer(text.length);
+    for (let i = 0; i < text.length; i += 1) {
+      HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
     }
+    Module._web_type(buffer, text.length);
   }
   function windowKeyDown(event) {
     if (event.isComposing || event.keyCode === 229) {
@@ -329,7 +331,6 @@ var Module = (() => {
   }
 
   const view = {
-    decoded: (pointer, length) => decoder.decode(HEAPU8.subarray(pointer, pointer + length)),
     showCaption(label, text) {
       const element = byId(labels[label]);
       if (element.dataset.shown !== undefined && element.textContent !== text &&

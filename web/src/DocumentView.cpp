@@ -1,12 +1,12 @@
 #include "PageView.h"
+#include "Utf8Text.h"
 
 #include <emscripten.h>
 
-// The script's side is `Module.view` (view.js); texts cross as pointer and length and are decoded
-// there as Shift-JIS, which the browser decodes as code page 932.
+// The script's side is `Module.view` (view.js); texts cross as UTF-8 (Utf8Text).
 // clang-format off
 EM_JS(void, js_show_caption, (int label, const char* text, int length), {
-    Module.view.showCaption(label, Module.view.decoded(text, length));
+    Module.view.showCaption(label, UTF8ToString(text, length));
 });
 EM_JS(void, js_show_item, (int item, int shown), {
     Module.view.showItem(item, shown !== 0);
@@ -15,12 +15,12 @@ EM_JS(void, js_start_countdown, (int milliseconds), {
     Module.view.startCountdown(milliseconds);
 });
 EM_JS(void, js_announce, (const char* text, int length), {
-    Module.view.announce(Module.view.decoded(text, length));
+    Module.view.announce(UTF8ToString(text, length));
 });
 EM_ASYNC_JS(void, js_show_box_and_wait, (const char* text, int length, const char* title,
                                          int titleLength), {
-    await Module.view.openBox(Module.view.decoded(text, length),
-                              Module.view.decoded(title, titleLength));
+    await Module.view.openBox(UTF8ToString(text, length),
+                              UTF8ToString(title, titleLength));
 });
 EM_JS(int, js_boxes_open, (), {
     return Module.view.boxesOpen();
@@ -30,22 +30,27 @@ EM_JS(int, js_boxes_open, (), {
 namespace web {
 namespace {
 
-int size(std::string_view text) {
-    return static_cast<int>(text.size());
-}
+using Utf8 = Utf8Text;
 
 class DocumentView : public PageView {
 public:
     void showCaption(game::Label label, std::string_view text) override {
-        js_show_caption(static_cast<int>(label), text.data(), size(text));
+        const Utf8 shown(text);
+        js_show_caption(static_cast<int>(label), shown.data(), shown.size());
     }
     void showItem(game::MenuItem item, bool shown) override {
         js_show_item(static_cast<int>(item), shown ? 1 : 0);
     }
     void startCountdown(int milliseconds) override { js_start_countdown(milliseconds); }
-    void announce(std::string_view message) override { js_announce(message.data(), size(message)); }
+    void announce(std::string_view message) override {
+        const Utf8 shown(message);
+        js_announce(shown.data(), shown.size());
+    }
     void showBoxAndWait(std::string_view text, std::string_view title) override {
-        js_show_box_and_wait(text.data(), size(text), title.data(), size(title));
+        const Utf8 shownText(text);
+        const Utf8 shownTitle(title);
+        js_show_box_and_wait(shownText.data(), shownText.size(), shownTitle.data(),
+                             shownTitle.size());
     }
     int boxesOpen() override { return js_boxes_open(); }
 };

@@ -7,6 +7,7 @@
 #include "KeyRules.h"
 #include "PageTexts.h"
 #include "TypingGame.h"
+#include "Utf8Text.h"
 #include "WebWindow.h"
 #include "WindowLayout.h"
 #include "WindowTexts.h"
@@ -20,29 +21,27 @@
 
 // clang-format off
 EM_JS(void, js_show_part_text, (const char* id, const char* text, int length), {
-    Module.view.showPartText(UTF8ToString(id), Module.view.decoded(text, length));
+    Module.view.showPartText(UTF8ToString(id), UTF8ToString(text, length));
 });
 EM_JS(void, js_place_part, (const char* id, int left, int top, int width, int height,
                             int fontHeight, const char* face, int faceLength), {
     Module.view.placePart(UTF8ToString(id), left, top, width, height, fontHeight,
-                          Module.view.decoded(face, faceLength));
+                          UTF8ToString(face, faceLength));
 });
 EM_JS(void, js_open_box, (const char* text, int length, const char* title, int titleLength), {
-    Module.view.openBox(Module.view.decoded(text, length),
-                        Module.view.decoded(title, titleLength));
+    Module.view.openBox(UTF8ToString(text, length),
+                        UTF8ToString(title, titleLength));
 });
 EM_JS(void, js_end_drill, (const char* ended, int endedLength, const char* again,
                            int againLength), {
-    Module.view.endDrill(Module.view.decoded(ended, endedLength),
-                         Module.view.decoded(again, againLength));
+    Module.view.endDrill(UTF8ToString(ended, endedLength),
+                         UTF8ToString(again, againLength));
 });
 // clang-format on
 
 namespace {
 
-int size(std::string_view text) {
-    return static_cast<int>(text.size());
-}
+using web::Utf8Text;
 
 struct Drill {
     web::WebWindow window{web::documentView()};
@@ -88,7 +87,8 @@ void showParts() {
         {"M_Ver", texts::versionItem},
     };
     for (const auto& [id, text] : parts) {
-        js_show_part_text(id, text.data(), size(text));
+        const Utf8Text shown(text);
+        js_show_part_text(id, shown.data(), shown.size());
     }
     const char* ids[] = {"Label1", "Label2", "Label3", "Label4"};
     for (const game::Label label : game::labels) {
@@ -96,9 +96,10 @@ void showParts() {
         const auto& place = shell::layout::labels[i];
         const bool letter = label == game::Label::Label1;
         const std::string_view face = letter ? texts::letterFontFace : texts::windowFontFace;
+        const Utf8Text faceName(face);
         js_place_part(ids[i], place.left, place.top, place.width, place.height,
                       letter ? shell::layout::letterFontHeight : shell::layout::windowFontHeight,
-                      face.data(), size(face));
+                      faceName.data(), faceName.size());
     }
 }
 
@@ -125,15 +126,17 @@ EMSCRIPTEN_KEEPALIVE void web_abort() {
 
 EMSCRIPTEN_KEEPALIVE void web_about() {
     if (!drill().window.boxOpen()) {
-        const std::string text = shell::aboutText();
-        js_open_box(text.data(), size(text), shell::aboutTitle.data(), size(shell::aboutTitle));
+        const Utf8Text text(shell::aboutText());
+        const Utf8Text title(shell::aboutTitle);
+        js_open_box(text.data(), text.size(), title.data(), title.size());
     }
 }
 
 EMSCRIPTEN_KEEPALIVE void web_exit() {
     if (!drill().window.boxOpen()) {
-        js_end_drill(shell::texts::drillEnded.data(), size(shell::texts::drillEnded),
-                     shell::texts::startAgain.data(), size(shell::texts::startAgain));
+        const Utf8Text ended(shell::texts::drillEnded);
+        const Utf8Text again(shell::texts::startAgain);
+        js_end_drill(ended.data(), ended.size(), again.data(), again.size());
     }
 }
 
@@ -141,11 +144,19 @@ EMSCRIPTEN_KEEPALIVE void web_tick() {
     guarded([] { drill().game.Timer1Timer(); });
 }
 
-// One character the browser committed, judged as its code page 932 bytes in order.
-EMSCRIPTEN_KEEPALIVE void web_type(char32_t codePoint) {
+// Where the page writes the UTF-16 text the browser committed, `length` code units long.
+EMSCRIPTEN_KEEPALIVE char16_t* web_text_buffer(int length) {
+    static std::u16string buffer;
+    buffer.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
+    return buffer.data();
+}
+
+// The text the browser committed, in the buffer, judged as its code page 932 bytes in order.
+EMSCRIPTEN_KEEPALIVE void web_type(const char16_t* text, int length) {
     if (!drill().window.boxOpen()) {
-        guarded([codePoint] {
-            for (const char byte : cp932::fromCodePoint(codePoint)) {
+        const std::u16string_view typed(text, static_cast<std::size_t>(length));
+        guarded([typed] {
+            for (const char byte : cp932::fromUtf16(typed)) {
                 drill().game.FormKeyPress(byte);
             }
         });

@@ -1,0 +1,1 @@
+window.caseFailures = []; window.casesDone = false;
