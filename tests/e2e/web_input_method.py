@@ -23,9 +23,14 @@ player_session.enter()
 
 from drill import darkest_and_lightest, wrong_letter  # noqa: E402
 from input_engines import Fcitx5  # noqa: E402
-from web_page import Page, Server  # noqa: E402
+from web_page import HIT_PREFIX, IDLE_LETTER, MISS_PREFIX, TIME_PREFIX, Page, Server  # noqa: E402
 
 SITE, ARTIFACTS = sys.argv[1], sys.argv[2]
+IDLE_LINES = (IDLE_LETTER, HIT_PREFIX, MISS_PREFIX, TIME_PREFIX)
+
+
+# Abort chosen from the keyboard in menu mode, which brings the lines back to idle.
+ABORTED = "Abort chosen"
 
 
 @dataclass
@@ -34,7 +39,7 @@ class Case:
     engine_on: bool
     # The keys as xdotool names them, from the letter on show.
     keys: object
-    expected: tuple  # hits and misses
+    expected: object  # hits and misses, or ABORTED
     # Letters that must not be on show when the keys are typed, as they would change the count.
     not_on_show: str = ""
     # What the page must draw as the composition before the last key, which closes it.
@@ -65,6 +70,9 @@ CASES = [
     # 81 60.
     Case("wave dash 〜 for ~, two misses", True, lambda shown: ["asciitilde", "Return"], (0, 2),
          composing=lambda shown: "〜"),
+    # The first visible item of the Game menu during a game is Abort.
+    Case("menu mode by F10, engine on", True, lambda shown: ["F10", "Down", "Return"], ABORTED),
+    Case("menu mode by Alt, engine on", True, lambda shown: ["alt", "Down", "Return"], ABORTED),
     Case("composition か cancelled by Escape, nothing", True, lambda shown: ["k", "a", "Escape"], (0, 0),
          composing=lambda shown: "か"),
 ]
@@ -135,6 +143,12 @@ class WebInputMethodTest(unittest.TestCase):
                 before = self.page.counts()
                 shown = self.page.text("Label1")
                 keys = case.keys(shown)
+                if case.expected == ABORTED:
+                    self.page.key(*keys)
+                    self.page.wait_until(lambda: f"idle lines (lines are {self.page.lines()})",
+                                         lambda: self.page.lines() == IDLE_LINES)
+                    print(f"{case.name:<46} {' '.join(keys):<20} {shown} -> idle", flush=True)
+                    continue
                 if case.composing:
                     opening, closing = keys[:-1], keys[-1:]
                     self.page.key(*opening)

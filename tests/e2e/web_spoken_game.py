@@ -90,6 +90,10 @@ def play(site, out):
             if part:
                 part.close()
         server.stop()
+        # Beside the desktop's spoken game, whose logs have the same names.
+        for name in os.listdir(out):
+            if name.endswith(".log"):
+                os.rename(os.path.join(out, name), os.path.join(out, "web-" + name))
     return timeline
 
 
