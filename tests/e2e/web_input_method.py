@@ -132,8 +132,9 @@ class WebInputMethodTest(unittest.TestCase):
         self.page.new_game()
         self.engine.switch(False)
         while self.page.text("Label1") in case.not_on_show:
+            hits = self.page.counts()[0]
             self.page.key(self.page.text("Label1").lower())
-            self.page.wait_until("the hit counted", lambda: self.page.counts()[0] > 0)
+            self.page.wait_until("the hit counted", lambda: self.page.counts()[0] == hits + 1)
         self.engine.switch(case.engine_on)
 
     def test_commits_are_judged_as_their_bytes(self):
