@@ -78,7 +78,12 @@ int main() {
         const auto* units = reinterpret_cast<const unsigned char*>(text->data());
         return static_cast<char16_t>(units[0] | units[1] << 8);
     };
+    // Byte 0x80 is U+0080 both ways to Windows and to browsers; glibc knows neither.
+    constexpr unsigned c1Byte = 0x80;
     auto encode = [&](char32_t codePoint) -> std::optional<unsigned> {
+        if (codePoint == c1Byte) {
+            return c1Byte;
+        }
         const auto bytes = encoder(utf32(codePoint));
         if (!bytes || bytes->empty() || bytes->size() > 2) {
             return std::nullopt;
@@ -93,7 +98,7 @@ int main() {
     std::array<char16_t, 256> single{};
     std::map<unsigned, char16_t> decoded;
     for (unsigned byte = 0; byte < 0x100; ++byte) {
-        single[byte] = isLead(byte) ? none : decode(byte);
+        single[byte] = isLead(byte) ? none : byte == c1Byte ? char16_t{c1Byte} : decode(byte);
         if (single[byte] != none) {
             decoded[byte] = single[byte];
         }

@@ -1,8 +1,10 @@
 #include "Cp932CaseCheck.h"
 
+#include "Cp932.h"
 #include "Cp932Cases.h"
 
 #include <cstdio>
+#include <type_traits>
 
 namespace cp932::cases {
 namespace {
@@ -28,6 +30,16 @@ std::string units(std::u16string_view text) {
     return listed;
 }
 
+template <typename Units> std::string numbers(const Units& units) {
+    std::string list = "[";
+    for (const auto unit : units) {
+        list += (list.size() > 1 ? "," : "") +
+                std::to_string(
+                    static_cast<unsigned>(static_cast<std::make_unsigned_t<decltype(unit)>>(unit)));
+    }
+    return list + "]";
+}
+
 } // namespace
 
 std::vector<std::string> failures(const Encode& encode, const Decode& decode) {
@@ -45,6 +57,29 @@ std::vector<std::string> failures(const Encode& encode, const Decode& decode) {
         }
     }
     return failed;
+}
+
+std::u16string decodeToUtf16(std::string_view bytes) {
+    const std::u32string codePoints = toCodePoints(bytes);
+    return {codePoints.begin(), codePoints.end()};
+}
+
+std::string asJson() {
+    std::string json = "{\"typed\":[";
+    for (const Typed& typedCase : typed) {
+        json += (&typedCase == typed ? "" : ",");
+        json += "{\"name\":\"" + std::string(typedCase.name) +
+                "\",\"text\":" + numbers(typedCase.text) +
+                ",\"bytes\":" + numbers(typedCase.bytes) + "}";
+    }
+    json += "],\"shown\":[";
+    for (const Shown& shownCase : shown) {
+        json += (&shownCase == shown ? "" : ",");
+        json += "{\"name\":\"" + std::string(shownCase.name) +
+                "\",\"bytes\":" + numbers(shownCase.bytes) +
+                ",\"text\":" + numbers(shownCase.text) + "}";
+    }
+    return json + "]}";
 }
 
 } // namespace cp932::cases

@@ -51,6 +51,7 @@ inline constexpr Typed typed[] = {
     {"Nul", std::u16string_view(u"\0", 1), std::string_view("\0", 1)},
     {"Delete", u"\x7F", "\x7F"},
     {"PrivateUse", u"\uE000", "\xF0\x40"},
+    {"Control", u"\u0080", "\x80"},
 };
 
 struct Shown {
@@ -70,9 +71,11 @@ inline constexpr Shown shown[] = {
     {"IbmKanji", "\xFB\xFC", u"髙"},
     {"NecSelectedIbmKanji", "\xEE\xE0", u"髙"},
     {"HalfWidthKatakana", "\xB1\xDF", u"ｱﾟ"},
+    // Windows and browsers keep this C1 control, as glibc does not.
+    {"ControlByte", "\x80", u"\u0080"},
     // A byte that starts no character is marked, and the rest still shows.
     {"InvalidByte",
-     "A\x80"
+     "A\xA0"
      "B",
      u"A\uFFFDB"},
     {"InvalidLeadByteFF",

@@ -8,13 +8,9 @@
 
 namespace {
 
-std::u16string toUtf16(std::string_view bytes) {
-    const std::u32string codePoints = cp932::toCodePoints(bytes);
-    return {codePoints.begin(), codePoints.end()};
-}
-
 TEST(Cp932, GivesEveryFrontEndsCases) {
-    EXPECT_THAT(cp932::cases::failures(cp932::fromUtf16, toUtf16), testing::IsEmpty());
+    EXPECT_THAT(cp932::cases::failures(cp932::fromUtf16, cp932::cases::decodeToUtf16),
+                testing::IsEmpty());
 }
 
 TEST(Cp932, GivesEachCodePointAloneTheSameBytes) {
@@ -27,7 +23,7 @@ TEST(Cp932, GivesEachCodePointAloneTheSameBytes) {
 TEST(Cp932, DecodesToUtf8) {
     EXPECT_EQ(cp932::toUtf8("\x90\xb3\x89\xf0\x90\x94\x81\x46\x31\x32"), "正解数：12");
     EXPECT_EQ(cp932::toUtf8("\xb1\x81\x60"
-                            "A\x80"),
+                            "A\xFD"),
               "ｱ～A\uFFFD");
 }
 

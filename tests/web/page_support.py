@@ -34,13 +34,16 @@ class Server:
             self.process.wait(timeout=10)
 
 
-def chromium(headless=True, device_scale_factor=None, size=(800, 600)):
+def chromium(headless=True, device_scale_factor=None, size=(800, 600), app=None):
     options = webdriver.ChromeOptions()
     if headless:
         options.add_argument('--headless=new')
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')
     options.add_argument(f'--window-size={size[0]},{size[1]}')
+    if app:
+        # An app window, as an installed page opens in: its display mode is standalone.
+        options.add_argument(f'--app={app}')
     if device_scale_factor:
         options.add_argument(f'--force-device-scale-factor={device_scale_factor}')
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)

@@ -7,6 +7,7 @@ from page_support import PageTest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 
 class AboutBox(PageTest):
@@ -89,6 +90,29 @@ class Exit(PageTest):
         again.click()
         self.wait_for('#Form1[data-ready]')
         self.assertEqual(self.lines(), ['？', '正解数：', 'まちがえた数：', 'のこり時間：'])
+
+
+class ExitInAppWindow(unittest.TestCase):
+    def test_exit_closes_an_installed_apps_window(self):
+        from page_support import Server, chromium
+        from selenium.common.exceptions import WebDriverException
+        server = Server()
+        self.addCleanup(server.stop)
+        driver = chromium(app=server.url)
+        self.addCleanup(driver.quit)
+        page = PageTest('run')
+        page.driver = driver
+        page.wait_for('#Form1[data-ready]')
+        self.assertTrue(page.js("return matchMedia('(display-mode: standalone)').matches"))
+        page.start()
+        page.choose('K1', 'Exit1')
+
+        def closed(_):
+            try:
+                return driver.window_handles == []
+            except WebDriverException:
+                return True
+        WebDriverWait(driver, 10).until(closed)
 
 
 if __name__ == '__main__':

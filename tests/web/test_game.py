@@ -33,8 +33,17 @@ class WholeGame(PageTest):
         self.assertLess(ended, 61.5)
         self.assertEqual(self.boxes()[-1], ('終了', '正解数：1\nまちがえた数：1'))
         self.assertEqual(self.line('Label4'), 'のこり時間：0秒')
-        # The game returns to idle only once the player has closed the summary.
-        self.assertEqual(self.line('Label2'), '正解数：1')
+        # Under the summary no key and no command reaches the game, which returns to idle only
+        # once the player has closed the box.
+        shown = self.line('Label1')
+        self.cdp('Input.insertText', text=shown.lower() + '1')
+        self.js("document.getElementById('K3').click(); document.getElementById('K2').click()")
+        self.key('F10', key_code=121)
+        self.key('ArrowDown', key_code=40)
+        time.sleep(0.2)
+        self.assertEqual(self.lines(), [shown, '正解数：1', 'まちがえた数：1', 'のこり時間：0秒'])
+        self.assertEqual(len(self.boxes()), 2)
+        self.assertTrue(self.js("return document.getElementById('K1Menu').hidden"))
 
         self.driver.switch_to.active_element.send_keys(Keys.RETURN)
         self.wait_until(lambda: len(self.boxes()) == 1)
@@ -45,6 +54,7 @@ class WholeGame(PageTest):
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.wait_until(lambda: self.boxes() == [])
         self.assertEqual(self.js('return document.activeElement.id'), 'typing')
+
 
 
 class Abort(PageTest):

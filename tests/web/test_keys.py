@@ -57,6 +57,20 @@ class Keys(PageTest):
         self.cdp('Input.insertText', text='ア')  # two bytes, two keys
         self.wait_until(lambda: self.misses() == 2)
 
+    def test_a_keydown_without_a_key_then_its_text_is_judged_once(self):
+        # What a soft keyboard sends: "Unidentified" or 229 keydowns, then the text.
+        for key, code in (('Unidentified', 229), ('Unidentified', 0)):
+            with self.subTest(key=key, code=code):
+                before = self.misses()
+                self.cdp('Input.dispatchKeyEvent', type='rawKeyDown', key=key,
+                         windowsVirtualKeyCode=code)
+                self.cdp('Input.insertText', text='1')
+                self.cdp('Input.dispatchKeyEvent', type='keyUp', key=key,
+                         windowsVirtualKeyCode=code)
+                self.wait_until(lambda: self.misses() == before + 1)
+                self.type_text('2')  # a control: nothing else was judged in between
+                self.wait_until(lambda: self.misses() == before + 2)
+
     def test_a_composition_counts_nothing_until_it_is_committed(self):
         self.cdp('Input.imeSetComposition', text='あ', selectionStart=1, selectionEnd=1)
         self.wait_until(lambda: self.js(
