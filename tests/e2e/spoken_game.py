@@ -105,4 +105,5 @@ def main():
     sys.exit(run_as_player(os.path.abspath(__file__), ["--player", program], artifacts))
 
 
-main()
+if __name__ == "__main__":
+    main()

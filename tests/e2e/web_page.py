@@ -1,0 +1,110 @@
+"""The drill's page in a real, headful Chromium on the X server the test runs on, served from
+127.0.0.1 by the page tests' server (page_support); keys go in through xdotool as a keyboard's
+would, and the lines are read from the page by their element ids.
+
+Chromium runs as the unprivileged user the test runs as (see player_session), so with its
+sandbox, in a fresh profile of its own.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.wait import WebDriverWait
+
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+from page_support import Server  # noqa: E402,F401 (the page's own server, for the tests here)
+
+WAIT_SECONDS = 15.0
+# From Start to the summary: 60 one-second ticks, with room for a busy machine.
+GAME_SECONDS = 90.0
+HIT_PREFIX, MISS_PREFIX, TIME_PREFIX = "正解数：", "まちがえた数：", "のこり時間："
+IDLE_LETTER = "？"
+
+
+def chromium_options(*extra_flags):
+    options = webdriver.ChromeOptions()
+    profile = tempfile.mkdtemp(prefix="chromium-profile-", dir=os.environ.get("HOME"))
+    flags = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--no-first-run", f"--user-data-dir={profile}", "--window-size=800,600", *extra_flags]
+    for flag in flags:
+        options.add_argument(flag)
+    return options
+
+
+class Page:
+    """One Chromium showing the page at `address`, its X window active."""
+
+    def __init__(self, address, *extra_flags):
+        self.address = address
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=chromium_options(*extra_flags))
+        try:
+            self.load()
+            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "chromium"],
+                                    capture_output=True, text=True, check=True).stdout.split()[-1]
+            subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+        except BaseException:
+            self.close()
+            raise
+
+    def load(self):
+        """The page loaded afresh, idle."""
+        self.driver.get(self.address)
+        self.wait_until("the idle letter", lambda: self.text("Label1") == IDLE_LETTER)
+
+    def close(self):
+        self.driver.quit()
+
+    def wait_until(self, what, probe, timeout=WAIT_SECONDS):
+        """probe()'s first true value; fails naming `what` (a text, or a function giving one when
+        the time is up) if none comes in time."""
+        try:
+            return WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(lambda _: probe())
+        except Exception as failure:
+            raise AssertionError(f"no {what() if callable(what) else what} within {timeout:g} s") from failure
+
+    def text(self, element_id):
+        return self.driver.find_element(By.ID, element_id).text
+
+    def lines(self):
+        return tuple(self.text(f"Label{n}") for n in range(1, 5))
+
+    def counts(self):
+        """Hits and misses, as the lines show them."""
+        hits, misses = self.text("Label2"), self.text("Label3")
+        return int(hits.removeprefix(HIT_PREFIX) or 0), int(misses.removeprefix(MISS_PREFIX) or 0)
+
+    def seconds_left(self):
+        return int(self.text("Label4").removeprefix(TIME_PREFIX).removesuffix("秒") or 0)
+
+    def choose(self, menu, item):
+        """A menu item chosen by pointer, as a person clicks it."""
+        self.driver.find_element(By.ID, menu).click()
+        self.driver.find_element(By.ID, item).click()
+
+    def new_game(self):
+        """Start chosen on a page loaded afresh."""
+        self.load()
+        self.choose("K1", "K2")
+        self.wait_until("the first letter", lambda: self.text("Label1") != IDLE_LETTER)
+
+    def key(self, *keys):
+        """Keys as xdotool names them, through the X server to whatever has the focus."""
+        subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+
+    def rect(self, element_id):
+        """The element's box in screenshot pixels: x, y, width, height."""
+        box = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(), d = window.devicePixelRatio;"
+            "return [r.left * d, r.top * d, r.width * d, r.height * d];",
+            self.driver.find_element(By.ID, element_id))
+        return tuple(round(value) for value in box)
+
+    def screenshot(self, path):
+        """The page's viewport as Chromium draws it."""
+        self.driver.save_screenshot(path)
+        return path

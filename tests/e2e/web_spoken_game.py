@@ -1,0 +1,134 @@
+"""A whole game on the page played by ear with Orca in headful Chromium: the menu by keys, the
+first letter at Start, the next letter after a hit, the count after a miss, two moments of the
+countdown, the summary box, and the question mark back at idle, all but the box told by the
+page's live region. What Orca said is taken from its own log and must be exactly what a case
+expects, key echo included; the timeline of the run is kept in
+build/artifacts/web-spoken-game.txt.
+
+Usage: web_spoken_game.py SITE ARTIFACTS. Run as root, the game is played by an unprivileged user
+on a session of its own (see screen_reader), from copies of the scripts and of the site that user
+can read (see readable_copy).
+"""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+import readable_copy
+
+# The player's session (see main) starts the copy again, without the environment it came with.
+if "--player" not in sys.argv:
+    readable_copy.run_from_copy(1)
+
+from spoken_game import MINUTE, Case, write_timeline  # noqa: E402
+from web_page import TIME_PREFIX, Page, Server  # noqa: E402
+
+ENTRY = "モジポン Ver0.04 エントリ."
+SUMMARY = "the summary box"
+CASES = [
+    Case("F10: the menu bar", ["F10 ", "ゲーム 畳んだ状態.", "opens menu"], keys=["F10"]),
+    Case("Down: the Game menu opens on Start", ["メニュー.", "スタート."], keys=["Down"]),
+    Case("Return: Start, and the first letter", ["return ", ENTRY, "I"], keys=["Return"]),
+    Case("a hit: the next letter", ["i ", "Y"], typed="i"),
+    Case("a miss: the count of misses", ["q ", "1"], typed="q"),
+    Case("30 seconds left, then the letter", ["のこり時間：30秒 Y"], line=TIME_PREFIX + "30秒"),
+    Case("10 seconds left, then the letter", ["のこり時間：10秒 Y"], line=TIME_PREFIX + "10秒"),
+    # What is said of the box is checked on its own, below.
+    Case(SUMMARY, [], line=TIME_PREFIX + "0秒"),
+    Case("Return: the box closes, back to idle", ["return ", ENTRY, "？"], keys=["Return"]),
+]
+# The Game menu's collapse, said when Orca takes the menu's state change before the focus has
+# moved to the typing field, as it does now and then; said or not, the player loses nothing.
+MAY_SAY = "畳んだ状態"
+# How long a moment without an expected utterance is given to show that nothing else is said.
+QUIET_SECONDS = 3.0
+
+
+def play(site, out):
+    """One game by ear; returns each case with the moment of its action and what Orca said from
+    then until the next case began, and keeps that timeline in `out`."""
+    from screen_reader import ScreenReader
+
+    server = Server(site)
+    reader = None
+    page = None
+    windows = []  # each case, the moment it began, the moment the next began, its action's
+    try:
+        reader = ScreenReader(out)
+        page = Page(server.url, "--force-renderer-accessibility")
+        # Orca has read the page once it has said the typing field and then nothing for a moment.
+        reader.wait_for(ENTRY, since=0)
+        page.wait_until("Orca quiet after the page's load", lambda: time.time() - reader.said_since(0)[-1].when
+                        > QUIET_SECONDS, timeout=30)
+        start = time.time()
+        for case in CASES:
+            print(case.name, flush=True)
+            begun = time.time()
+            if windows:
+                windows[-1][2] = begun
+            windows.append([case, begun, None, begun])
+            if case.line:
+                page.wait_until(f"line {case.line!r}", lambda: page.text("Label4") == case.line, MINUTE)
+            elif case.typed:
+                subprocess.run(["xdotool", "type", "--delay", "100", case.typed], check=True)
+            else:
+                page.key(*case.keys)
+            windows[-1][3] = time.time()
+            # Orca speaks everything a case expects before the next case begins.
+            for text in case.said:
+                reader.wait_for(text, since=begun)
+            if not case.said:
+                time.sleep(QUIET_SECONDS)
+    finally:
+        timeline = [(case, acted, [u for u in reader.said_since(begun) if ended is None or u.when < ended])
+                    for case, begun, ended, acted in windows]
+        if timeline:
+            write_timeline(os.path.join(out, "web-spoken-game.txt"), timeline, start)
+        for part in (page, reader):
+            if part:
+                part.close()
+        server.stop()
+        # Beside the desktop's spoken game, whose logs have the same names.
+        for name in os.listdir(out):
+            if name.endswith(".log"):
+                os.rename(os.path.join(out, name), os.path.join(out, "web-" + name))
+    return timeline
+
+
+class WebSpokenGameTest(unittest.TestCase):
+    site = out = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.timeline = play(cls.site, cls.out)
+
+    def test_each_step_is_spoken(self):
+        for case, _, said in self.timeline:
+            if case.name != SUMMARY:
+                heard = [u.text for u in said if u.text != MAY_SAY]
+                self.assertEqual(heard, case.said, f"what Orca said for {case.name!r}")
+
+    # Orca 43 says nothing when the box opens: the modal box makes the typing field, where its
+    # focus was, vanish from the accessibility tree, and its web script then moves its focus to
+    # OK without speaking it.
+    @unittest.expectedFailure
+    def test_the_summary_box_is_spoken(self):
+        said = next(said for case, _, said in self.timeline if case.name == SUMMARY)
+        texts = [u.text for u in said]
+        self.assertTrue(any("正解数：1" in text and "まちがえた数：1" in text for text in texts),
+                        f"the summary's lines among what Orca said when the box opened: {texts}")
+
+
+def main():
+    if "--player" in sys.argv:
+        WebSpokenGameTest.site, WebSpokenGameTest.out = sys.argv[2], sys.argv[3]
+        unittest.main(argv=sys.argv[:1], verbosity=2)
+    from screen_reader import run_as_player
+
+    site, artifacts = sys.argv[1], sys.argv[2]
+    sys.exit(run_as_player(os.path.abspath(__file__), ["--player", site], artifacts))
+
+
+main()
