@@ -7,6 +7,7 @@ of its own that are removed afterwards. The X server it was given is kept. Files
 leaves in its artifacts folder are copied to the one the test was given.
 """
 
+import glob
 import os
 import shutil
 import subprocess
@@ -18,25 +19,52 @@ PLAYER_ID = 65534
 INSIDE = "MOJIPON_PLAYER_SESSION"
 
 
-def enter(artifacts_argument=2):
+def as_player():
+    """The command prefix that runs a command as the player: empty unless this runs as root."""
+    if os.geteuid() != 0:
+        return []
+    return ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
+
+
+def hand_over(folder, script, program):
+    """Copies the test's scripts (its own folder's and those on PYTHONPATH) and the program into
+    `folder`, since the checkout and the build folder may be closed to the player; returns the
+    copied script and program. The caller gives the player `folder`."""
+    for source in [os.path.dirname(os.path.abspath(script)), *filter(None, os.environ.get("PYTHONPATH", "").split(":"))]:
+        for module in glob.glob(os.path.join(glob.escape(source), "*.py")):
+            shutil.copy(module, folder)
+    copied_program = os.path.join(folder, os.path.basename(program))
+    shutil.copy2(program, copied_program)
+    return os.path.join(folder, os.path.basename(script)), copied_program
+
+
+def give_to_player(folder):
+    """Hands `folder` and everything in it to the player, when this runs as root."""
+    if os.geteuid() != 0:
+        return
+    for parent, _, files in os.walk(folder):
+        for name in [parent, *(os.path.join(parent, f) for f in files)]:
+            os.chown(name, PLAYER_ID, PLAYER_ID)
+
+
+def enter(program_argument=1, artifacts_argument=2):
     """Returns at once inside the session; outside, runs this script inside one and exits with
-    its status. sys.argv[artifacts_argument] names the artifacts folder."""
+    its status. sys.argv[program_argument] names the program, sys.argv[artifacts_argument] the
+    artifacts folder."""
     if os.environ.get(INSIDE) == "1":
         return
     artifacts = sys.argv[artifacts_argument]
     home = tempfile.mkdtemp(prefix="player-")
     try:
         kept = os.path.join(home, "artifacts")
+        given = os.path.join(home, "given")
         os.mkdir(kept)
-        drop = []
-        if os.geteuid() == 0:
-            for folder in (home, kept):
-                os.chown(folder, PLAYER_ID, PLAYER_ID)
-            drop = ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
-        os.chmod(home, 0o700)
-        # The session starts in its own HOME.
-        arguments = [os.path.abspath(a) if os.path.exists(a) else a for a in sys.argv]
+        os.mkdir(given)
+        arguments = list(sys.argv)
+        arguments[0], arguments[program_argument] = hand_over(given, sys.argv[0], sys.argv[program_argument])
         arguments[artifacts_argument] = kept
+        give_to_player(home)
+        os.chmod(home, 0o700)
         environment = {
             INSIDE: "1",
             "HOME": home,
@@ -49,7 +77,7 @@ def enter(artifacts_argument=2):
             "DISPLAY": os.environ["DISPLAY"],
             "LANG": "C.UTF-8",
         }
-        command = [*drop, "env", "-i", *(f"{k}={v}" for k, v in environment.items()),
+        command = [*as_player(), "env", "-i", *(f"{k}={v}" for k, v in environment.items()),
                    "dbus-run-session", "--", sys.executable, "-B", *arguments]
         status = subprocess.run(command, cwd=home).returncode
         os.makedirs(artifacts, exist_ok=True)

@@ -102,7 +102,7 @@ def main():
     from screen_reader import run_as_player
 
     program, artifacts = sys.argv[1], sys.argv[2]
-    sys.exit(run_as_player(os.path.abspath(__file__), ["--player", program], artifacts))
+    sys.exit(run_as_player(os.path.abspath(__file__), program, ["--player"], artifacts))
 
 
 main()
