@@ -1,8 +1,8 @@
 """A desktop session of an ordinary user, for programs that will not run as root (mozc's server
 exits at once when it is root).
 
-The test calls `enter()` first: run as root, it starts itself again as an unprivileged user;
-run as anyone, it starts itself again on a session bus of its own, with a HOME and XDG folders
+The test module calls `enter(__file__)` first: run as root, its tests start again as an
+unprivileged user; run as anyone, they start again on a session bus of its own, with a HOME and XDG folders
 of its own that are removed afterwards. The X server it was given is kept. Files the session
 leaves in its artifacts folder are copied to the one the test was given.
 """
@@ -47,26 +47,26 @@ def give_to_player(folder):
             os.chown(name, PLAYER_ID, PLAYER_ID)
 
 
-def enter(program_argument=1, artifacts_argument=2):
-    """Returns at once inside the session; outside, runs this script inside one and exits with
-    its status. sys.argv[program_argument] names the program, sys.argv[artifacts_argument] the
-    artifacts folder."""
+def enter(script):
+    """Returns at once inside the session; outside, runs the tests of `script` (a module's
+    __file__) inside one and exits with their status. The program and the artifacts folder are
+    MOJIPON_PROGRAM's and MOJIPON_ARTIFACTS'."""
     if os.environ.get(INSIDE) == "1":
         return
-    artifacts = sys.argv[artifacts_argument]
+    artifacts = os.environ["MOJIPON_ARTIFACTS"]
     home = tempfile.mkdtemp(prefix="player-")
     try:
         kept = os.path.join(home, "artifacts")
         given = os.path.join(home, "given")
         os.mkdir(kept)
         os.mkdir(given)
-        arguments = list(sys.argv)
-        arguments[0], arguments[program_argument] = hand_over(given, sys.argv[0], sys.argv[program_argument])
-        arguments[artifacts_argument] = kept
+        script, program = hand_over(given, script, os.environ["MOJIPON_PROGRAM"])
         give_to_player(home)
         os.chmod(home, 0o700)
-        environment = {
+        environment = {name: value for name, value in os.environ.items() if name.startswith("MOJIPON_")} | {
             INSIDE: "1",
+            "MOJIPON_PROGRAM": program,
+            "MOJIPON_ARTIFACTS": kept,
             "HOME": home,
             "XDG_RUNTIME_DIR": home,
             "XDG_CONFIG_HOME": os.path.join(home, "config"),
@@ -77,9 +77,10 @@ def enter(program_argument=1, artifacts_argument=2):
             "DISPLAY": os.environ["DISPLAY"],
             "LANG": "C.UTF-8",
         }
+        module = os.path.splitext(os.path.basename(script))[0]
         command = [*as_player(), "env", "-i", *(f"{k}={v}" for k, v in environment.items()),
-                   "dbus-run-session", "--", sys.executable, "-B", *arguments]
-        status = subprocess.run(command, cwd=home).returncode
+                   "dbus-run-session", "--", sys.executable, "-B", "-m", "unittest", "-v", module]
+        status = subprocess.run(command, cwd=given).returncode
         os.makedirs(artifacts, exist_ok=True)
         for name in os.listdir(kept):
             shutil.copy(os.path.join(kept, name), artifacts)

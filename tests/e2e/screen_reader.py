@@ -25,6 +25,8 @@ from player_session import PLAYER_ID, as_player, give_to_player, hand_over
 # When the test runs as root, Orca and the program run as nobody. Orca does not start beside
 # another Orca of its user, so runs of this test on one machine take turns, by a lock every run
 # knows by name.
+# Set in the player's run of a test.
+AS_PLAYER = "MOJIPON_SCREEN_READER_PLAYER"
 TURN_LOCK = f"/tmp/mojipon-screen-reader-{PLAYER_ID}.lock"
 TURN_SECONDS = 100.0
 LOCALE = "ja_JP.UTF-8"
@@ -41,9 +43,10 @@ SPEECHD_CONF = 'AudioOutputMethod "alsa"\n'
 ASOUNDRC = 'pcm.!default {{ type file; slave.pcm "null"; file "{audio}"; format "raw" }}\n'
 
 
-def run_as_player(script, program, args, artifacts):
-    """Runs `script` with `program` and `args` as the player on a session bus of its own, then
-    keeps its logs in `artifacts`; returns the script's exit status."""
+def run_as_player(script, program, artifacts):
+    """Runs the tests of `script` (a module's __file__) on `program` as the player, on a session
+    bus of its own, with AS_PLAYER set; then keeps their logs in `artifacts` and returns their exit
+    status."""
     base = os.path.realpath(os.environ.get("TMPDIR", "/tmp"))
     base = subprocess.run(["mktemp", "-d", f"{base}/screen-reader.XXXXXX"], capture_output=True, text=True,
                           check=True).stdout.strip()
@@ -74,12 +77,16 @@ def run_as_player(script, program, args, artifacts):
         "XDG_CACHE_HOME": os.path.join(home, ".cache"),
         "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
         "TMPDIR": runtime,
+        "MOJIPON_PROGRAM": program,
+        "MOJIPON_ARTIFACTS": out,
+        AS_PLAYER: "1",
     }
     try:
         status = subprocess.run(
-            [*as_player(), "dbus-run-session", "--", sys.executable, "-B", script, program, *args, out],
+            [*as_player(), "dbus-run-session", "--", sys.executable, "-B", "-m", "unittest", "-v",
+             os.path.splitext(os.path.basename(script))[0]],
             env=env,
-            cwd=home,
+            cwd=given,
             stdin=subprocess.DEVNULL,
         ).returncode
     finally:
