@@ -9,7 +9,7 @@ build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
 # Set before the build too: test discovery runs the test programs.
 export ASAN_OPTIONS=detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1
-# The sanitizers split their options at spaces and colons unless a value is quoted.
+# The sanitizers split their options at spaces, commas and colons unless a value is quoted.
 suppressions=$root/tests/sanitizers/lsan.supp
 export LSAN_OPTIONS="suppressions=\"$suppressions\""
 
