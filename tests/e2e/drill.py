@@ -43,8 +43,9 @@ def wait_until(what, probe, timeout=WAIT_SECONDS):
 
 
 # unittest's own checks, for the helpers here and in the scenarios that check outside a test's
-# methods.
+# methods; a difference is shown whole.
 _checks = unittest.TestCase()
+_checks.maxDiff = None
 expect = _checks.assertTrue
 expect_equal = _checks.assertEqual
 
@@ -56,6 +57,8 @@ def step(text):
 class Scenario(unittest.TestCase):
     """A scenario played on the program at MOJIPON_PROGRAM, keeping what a person may look at in
     MOJIPON_ARTIFACTS."""
+
+    maxDiff = None
 
     def setUp(self):
         self.program = os.environ["MOJIPON_PROGRAM"]
