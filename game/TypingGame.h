@@ -32,12 +32,15 @@ private:
 
     GameWindow& window_;
 
+    // Kept as the form's member: read only on the line after it is set.
     std::int32_t LetterIndex = 0;
     std::int32_t HitCount = 0;
     std::int32_t MissCount = 0;
+    // Kept as the form's member, an int flag (0 idle, 1 playing), though a bool would do.
     std::int32_t Playing = 0;
     std::int32_t SecondsLeft = 0;
     char CurrentLetter = 0;
+    // Kept as the form's member: read only on the line after it is set.
     std::string TypedKey;
 };
 

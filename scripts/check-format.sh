@@ -3,4 +3,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-git ls-files -co --exclude-standard -- '*.h' '*.cpp' | xargs -r clang-format --dry-run --Werror
+git ls-files -z -co --exclude-standard -- '*.h' '*.cpp' | xargs -0 -r clang-format --dry-run --Werror

@@ -9,7 +9,9 @@ build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
 # Set before the build too: test discovery runs the test programs.
 export ASAN_OPTIONS=detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp
+# The sanitizers split their options at spaces, commas and colons unless a value is quoted.
+suppressions=$root/tests/sanitizers/lsan.supp
+export LSAN_OPTIONS="suppressions=\"$suppressions\""
 
 BUILD_DIR=$build "$root/scripts/build.sh" -DMOJIPON_SANITIZE=ON
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e

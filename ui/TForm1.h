@@ -65,6 +65,7 @@ private:
     void enterMenuMode();
     void tellTheInputMethodWhereTheLetterIs();
 
+    // Kept as the form's member: the menu's separator, named once and not used again.
     QAction* N1 = nullptr;
     QTimer* Timer1 = nullptr;
     ui::CompositionView* composition_ = nullptr;

@@ -17,8 +17,8 @@ metainfo=$share/metainfo/$id.metainfo.xml
 [ -f "$entry" ] || { fail "no desktop entry at ${entry#"$stage"}"; finish; }
 [ -f "$metainfo" ] || { fail "no metainfo at ${metainfo#"$stage"}"; finish; }
 
-# Hints may stay (two main categories are meant); errors and warnings may not.
-if ! report=$(desktop-file-validate "$entry" 2>&1) || grep -Eq '(error|warning):' <<<"$report"; then
+# Not even a hint: one with two main categories would list the drill twice in a menu.
+if ! report=$(desktop-file-validate "$entry" 2>&1) || [ -n "$report" ]; then
     fail "desktop-file-validate: $report"
 fi
 # The default mode fetches every address the metainfo names, so one that does not exist fails,

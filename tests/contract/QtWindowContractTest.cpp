@@ -2,6 +2,7 @@
 // own game runs throughout, so that its ticks only count down.
 #include "GameWindowContract.h"
 #include "ModalBoxCloser.h"
+#include "RefusedCountdown.h"
 #include "TForm1.h"
 
 #include <QAccessible>
@@ -10,10 +11,10 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -83,12 +84,7 @@ public:
         return false;
     }
     void wait(int milliseconds) { QTest::qWait(milliseconds); }
-    // Qt refuses a timer whose object belongs to a thread that runs no events.
-    void refuseTimers() {
-        refusing_.reset(form_.findChild<QTimer*>(QStringLiteral("Timer1")));
-        refusing_->setParent(nullptr);
-        refusing_->moveToThread(&withoutEvents_);
-    }
+    void refuseTimers() { refusing_.emplace(form_); }
     int ticks() { return static_cast<int>(ticks_.count()); }
     void typeKey(char key) { QTest::keyClick(form_.windowHandle(), key); }
     void chooseAbort() { form_.findChild<QAction*>(QStringLiteral("K3"))->trigger(); }
@@ -109,8 +105,7 @@ private:
     QSignalSpy ticks_;
     std::map<std::string, PaintCounter> paints_;
     std::unique_ptr<ModalBoxCloser> closer_;
-    QThread withoutEvents_;
-    std::unique_ptr<QTimer> refusing_;
+    std::optional<RefusedCountdown> refusing_;
 };
 
 } // namespace

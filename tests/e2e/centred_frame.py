@@ -4,7 +4,7 @@ included, is centred on the screen from the moment it appears, and stays where i
 import subprocess
 import time
 
-from drill import expect, run_scenario, step, wait_until
+from drill import expect, Scenario, step, wait_until
 
 # Long enough for a second placement after the first map to have shown.
 WATCH_SECONDS = 1.0
@@ -42,30 +42,28 @@ def screen_size():
     return sizes["Width"], sizes["Height"]
 
 
-def scenario(program, artifacts):
-    process = subprocess.Popen([program])
-    try:
-        window = wait_until("mapped window", lambda: x_window(process))
-        frames = [wait_until("framed window", lambda: frame_of(window))]
-        deadline = time.monotonic() + WATCH_SECONDS
-        while time.monotonic() < deadline:
-            frames.append(frame_of(window))
-            time.sleep(0.02)
-        step(f"frame first at {frames[0]}, last at {frames[-1]}")
-        expect(all(frame == frames[0] for frame in frames), f"the window moved after it appeared: {sorted(set(frames))}")
+class CentredFrame(Scenario):
+    def test_centred_frame(self):
+        process = subprocess.Popen([self.program])
+        try:
+            window = wait_until("mapped window", lambda: x_window(process))
+            frames = [wait_until("framed window", lambda: frame_of(window))]
+            deadline = time.monotonic() + WATCH_SECONDS
+            while time.monotonic() < deadline:
+                frames.append(frame_of(window))
+                time.sleep(0.02)
+            step(f"frame first at {frames[0]}, last at {frames[-1]}")
+            expect(all(frame == frames[0] for frame in frames), f"the window moved after it appeared: {sorted(set(frames))}")
 
-        left, top, width, height = frames[0]
-        screen_width, screen_height = screen_size()
-        centre = (left + width / 2, top + height / 2)
-        step(f"frame centre {centre} on a {screen_width}x{screen_height} screen")
-        expect(left >= 0 and top >= 0, f"frame at {left},{top}")
-        expect(
-            abs(centre[0] - screen_width / 2) <= 1 and abs(centre[1] - screen_height / 2) <= 1,
-            f"frame centre {centre}, screen centre {(screen_width / 2, screen_height / 2)}",
-        )
-    finally:
-        process.terminate()
-        process.wait()
-
-
-run_scenario(scenario)
+            left, top, width, height = frames[0]
+            screen_width, screen_height = screen_size()
+            centre = (left + width / 2, top + height / 2)
+            step(f"frame centre {centre} on a {screen_width}x{screen_height} screen")
+            expect(left >= 0 and top >= 0, f"frame at {left},{top}")
+            expect(
+                abs(centre[0] - screen_width / 2) <= 1 and abs(centre[1] - screen_height / 2) <= 1,
+                f"frame centre {centre}, screen centre {(screen_width / 2, screen_height / 2)}",
+            )
+        finally:
+            process.terminate()
+            process.wait()

@@ -16,7 +16,7 @@ from drill import (
     expect,
     expect_equal,
     pump_events,
-    run_scenario,
+    Scenario,
     step,
 )
 
@@ -34,35 +34,33 @@ def expect_quiet(drill, lines, boxes, what):
         time.sleep(0.05)
 
 
-def scenario(program, artifacts):
-    with Drill(program) as drill:
-        drill.focus()
-        step("a game to its end")
-        drill.start("I")
-        drill.hit()
-        drill.wait_for_box(SUMMARY_TITLE, GAME_SECONDS)
-        under_box = drill.shown()
+class CommandsUnderBox(Scenario):
+    def test_commands_under_box(self):
+        with Drill(self.program) as drill:
+            drill.focus()
+            step("a game to its end")
+            drill.start("I")
+            drill.hit()
+            drill.wait_for_box(SUMMARY_TITLE, GAME_SECONDS)
+            under_box = drill.shown()
 
-        step("the menu under the summary reads as disabled")
-        for caption in (START, ABORT, EXIT, ABOUT):
-            expect(not drill.item_enabled(caption), f"{caption} reads as disabled under the summary")
+            step("the menu under the summary reads as disabled")
+            for caption in (START, ABORT, EXIT, ABOUT):
+                expect(not drill.item_enabled(caption), f"{caption} reads as disabled under the summary")
 
-        step("choosing Abort, then Start, then About under the summary")
-        for caption in (ABORT, START, ABOUT):
-            drill.choose(caption)
-            drill.settle()
-        expect_quiet(drill, under_box, [SUMMARY_TITLE], "under the summary after the commands")
-        expect(drill.process.poll() is None, "the program still runs")
+            step("choosing Abort, then Start, then About under the summary")
+            for caption in (ABORT, START, ABOUT):
+                drill.choose(caption)
+                drill.settle()
+            expect_quiet(drill, under_box, [SUMMARY_TITLE], "under the summary after the commands")
+            expect(drill.process.poll() is None, "the program still runs")
 
-        step("OK: idle, and nothing follows")
-        drill.close_box(SUMMARY_TITLE)
-        drill.expect_idle()
-        expect_quiet(drill, IDLE_LINES, [], "after the summary")
-        expect(drill.item_enabled(START), "Start can be chosen again")
+            step("OK: idle, and nothing follows")
+            drill.close_box(SUMMARY_TITLE)
+            drill.expect_idle()
+            expect_quiet(drill, IDLE_LINES, [], "after the summary")
+            expect(drill.item_enabled(START), "Start can be chosen again")
 
-        step("the commands are the player's again")
-        drill.choose(START)
-        drill.wait_for_lines(("O", "正解数：0", "まちがえた数：0", "のこり時間：60秒"))
-
-
-run_scenario(scenario)
+            step("the commands are the player's again")
+            drill.choose(START)
+            drill.wait_for_lines(("O", "正解数：0", "まちがえた数：0", "のこり時間：60秒"))

@@ -7,12 +7,14 @@ Every wait is a bounded poll on what the program shows, never a fixed pause.
 
 import os
 import subprocess
-import sys
 import time
+import unittest
 
 import dbus
 import pyatspi
 from gi.repository import GLib
+
+from waiting import wait_for
 
 POLL_SECONDS = 0.02
 WAIT_SECONDS = 15.0
@@ -34,40 +36,33 @@ def pump_events():
 
 
 def wait_until(what, probe, timeout=WAIT_SECONDS):
-    """Returns probe()'s first true value; fails naming `what` (a text, or a function giving one
-    when the time is up) if none comes in time."""
-    deadline = time.monotonic() + timeout
-    while True:
-        pump_events()
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"no {what() if callable(what) else what} within {timeout:g} s")
-        time.sleep(POLL_SECONDS)
+    """Returns probe()'s first true value, with the accessibility events pumped before each probe;
+    fails naming `what` (a text, or a function giving one when the time is up) if none comes in
+    time."""
+    return wait_for(probe, what, timeout=timeout, poll=POLL_SECONDS, between=pump_events)
 
 
-def expect_equal(actual, expected, what):
-    if actual != expected:
-        raise AssertionError(f"{what}: expected {expected!r}, got {actual!r}")
-
-
-def expect(condition, what):
-    if not condition:
-        raise AssertionError(what)
+# unittest's own checks, for the helpers here and in the scenarios that check outside a test's
+# methods; a difference is shown whole.
+_checks = unittest.TestCase()
+_checks.maxDiff = None
+expect = _checks.assertTrue
+expect_equal = _checks.assertEqual
 
 
 def step(text):
     print(f"[{time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
-def run_scenario(body):
-    """Runs body(program path, artifacts folder) and turns a failed check into exit status 1."""
-    try:
-        body(sys.argv[1], sys.argv[2])
-    except AssertionError as failure:
-        print(f"FAILED: {failure}", file=sys.stderr, flush=True)
-        sys.exit(1)
+class Scenario(unittest.TestCase):
+    """A scenario played on the program at MOJIPON_PROGRAM, keeping what a person may look at in
+    MOJIPON_ARTIFACTS."""
+
+    maxDiff = None
+
+    def setUp(self):
+        self.program = os.environ["MOJIPON_PROGRAM"]
+        self.artifacts = os.environ["MOJIPON_ARTIFACTS"]
 
 
 def darkest_and_lightest(shot, area):

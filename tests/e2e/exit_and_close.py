@@ -1,7 +1,7 @@
 """Ending the program during a game, by Game ▸ Exit and by closing the window through the window
 manager (Alt+F4): status 0 each time, and no summary on the way out."""
 
-from drill import EXIT, Drill, expect_equal, run_scenario, step
+from drill import EXIT, Drill, expect_equal, Scenario, step
 
 ENDINGS = {
     "Game ▸ Exit": lambda drill: drill.choose(EXIT),
@@ -9,15 +9,13 @@ ENDINGS = {
 }
 
 
-def scenario(program, artifacts):
-    for how, end in ENDINGS.items():
-        with Drill(program) as drill:
-            step(f"a game, then {how}")
-            drill.focus()
-            drill.start("I")
-            drill.hit()
-            end(drill)
-            expect_equal(drill.wait_for_exit_without_box(), 0, f"exit status after {how}")
-
-
-run_scenario(scenario)
+class ExitAndClose(Scenario):
+    def test_exit_and_close(self):
+        for how, end in ENDINGS.items():
+            with Drill(self.program) as drill:
+                step(f"a game, then {how}")
+                drill.focus()
+                drill.start("I")
+                drill.hit()
+                end(drill)
+                expect_equal(drill.wait_for_exit_without_box(), 0, f"exit status after {how}")

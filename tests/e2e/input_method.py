@@ -1,25 +1,24 @@
 """A Japanese input method with mozc, end to end: keys typed into the real engine, the counts of
 what it commits read over AT-SPI, the composition it sends seen on screen.
 
-Usage: input_method.py PROGRAM ARTIFACTS ENGINE, with ENGINE fcitx5 or ibus. mozc will not run as
-root, so the engine and the program run as an ordinary user (see player_session).
+The engine is MOJIPON_INPUT_METHOD's, fcitx5 or ibus. mozc will not run as root, so the engine
+and the program run as an ordinary user (see player_session).
 """
 
 import os
 import subprocess
-import sys
 import unicodedata
 from dataclasses import dataclass
 
 import player_session
 
-player_session.enter()
+player_session.enter(__file__)
 
 import pyatspi  # noqa: E402
 
 from drill import (  # noqa: E402
-    ABORT, HITS, LETTER, MISSES, START, TIME, Drill, darkest_and_lightest, expect, expect_equal, has_state,
-    run_scenario, step, wait_until, wrong_letter,
+    ABORT, HITS, LETTER, MISSES, START, TIME, Drill, Scenario, darkest_and_lightest, expect, expect_equal,
+    has_state, step, wait_until, wrong_letter,
 )
 from input_engines import ENGINES  # noqa: E402
 
@@ -206,20 +205,18 @@ def run_case(drill, engine, case, artifacts):
         case.observed = tuple(now - then - settle for now, then, settle in zip(counts(drill), before, settle_counts))
 
 
-def scenario(program, artifacts):
-    engine_name = sys.argv[3]
-    engine = ENGINES[engine_name]()
-    os.environ.update(QT_IM_MODULE=engine.im_module, XMODIFIERS=f"@im={engine.im_module}")
-    try:
-        with Drill(program) as drill:
-            drill.focus()
+class InputMethod(Scenario):
+    def test_input_method(self):
+        engine_name = os.environ["MOJIPON_INPUT_METHOD"]
+        engine = ENGINES[engine_name]()
+        os.environ.update(QT_IM_MODULE=engine.im_module, XMODIFIERS=f"@im={engine.im_module}")
+        try:
+            with Drill(self.program) as drill:
+                drill.focus()
+                for case in CASES:
+                    run_case(drill, engine, case, self.artifacts)
+        finally:
+            engine.close()
+            print(f"{engine_name}: {'case':<34} {'keys':<28} {'composition':<12} expected observed (hits, misses)")
             for case in CASES:
-                run_case(drill, engine, case, artifacts)
-    finally:
-        engine.close()
-        print(f"{engine_name}: {'case':<34} {'keys':<28} {'composition':<12} expected observed (hits, misses)")
-        for case in CASES:
-            print(f"{engine_name}: {case.name:<34} {case.typed:<28} {case.seen:<12} {case.expected} {case.observed}")
-
-
-run_scenario(scenario)
+                print(f"{engine_name}: {case.name:<34} {case.typed:<28} {case.seen:<12} {case.expected} {case.observed}")

@@ -1,12 +1,13 @@
 """A desktop session of an ordinary user, for programs that will not run as root (mozc's server
 exits at once when it is root).
 
-The test calls `enter()` first: run as root, it starts itself again as an unprivileged user;
-run as anyone, it starts itself again on a session bus of its own, with a HOME and XDG folders
+The test module calls `enter(__file__)` first: run as root, its tests start again as an
+unprivileged user; run as anyone, they start again on a session bus of its own, with a HOME and XDG folders
 of its own that are removed afterwards. The X server it was given is kept. Files the session
 leaves in its artifacts folder are copied to the one the test was given.
 """
 
+import glob
 import os
 import shutil
 import subprocess
@@ -18,27 +19,54 @@ PLAYER_ID = 65534
 INSIDE = "MOJIPON_PLAYER_SESSION"
 
 
-def enter(artifacts_argument=2):
-    """Returns at once inside the session; outside, runs this script inside one and exits with
-    its status. sys.argv[artifacts_argument] names the artifacts folder."""
+def as_player():
+    """The command prefix that runs a command as the player: empty unless this runs as root."""
+    if os.geteuid() != 0:
+        return []
+    return ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
+
+
+def hand_over(folder, script, program):
+    """Copies the test's scripts (its own folder's and those on PYTHONPATH) and the program into
+    `folder`, since the checkout and the build folder may be closed to the player; returns the
+    copied script and program. The caller gives the player `folder`."""
+    for source in [os.path.dirname(os.path.abspath(script)), *filter(None, os.environ.get("PYTHONPATH", "").split(":"))]:
+        for module in glob.glob(os.path.join(glob.escape(source), "*.py")):
+            shutil.copy(module, folder)
+    copied_program = os.path.join(folder, os.path.basename(program))
+    shutil.copy2(program, copied_program)
+    return os.path.join(folder, os.path.basename(script)), copied_program
+
+
+def give_to_player(folder):
+    """Hands `folder` and everything in it to the player, when this runs as root."""
+    if os.geteuid() != 0:
+        return
+    for parent, _, files in os.walk(folder):
+        for name in [parent, *(os.path.join(parent, f) for f in files)]:
+            os.chown(name, PLAYER_ID, PLAYER_ID)
+
+
+def enter(script):
+    """Returns at once inside the session; outside, runs the tests of `script` (a module's
+    __file__) inside one and exits with their status. The program and the artifacts folder are
+    MOJIPON_PROGRAM's and MOJIPON_ARTIFACTS'."""
     if os.environ.get(INSIDE) == "1":
         return
-    artifacts = sys.argv[artifacts_argument]
+    artifacts = os.environ["MOJIPON_ARTIFACTS"]
     home = tempfile.mkdtemp(prefix="player-")
     try:
         kept = os.path.join(home, "artifacts")
+        given = os.path.join(home, "given")
         os.mkdir(kept)
-        drop = []
-        if os.geteuid() == 0:
-            for folder in (home, kept):
-                os.chown(folder, PLAYER_ID, PLAYER_ID)
-            drop = ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
+        os.mkdir(given)
+        script, program = hand_over(given, script, os.environ["MOJIPON_PROGRAM"])
+        give_to_player(home)
         os.chmod(home, 0o700)
-        # The session starts in its own HOME.
-        arguments = [os.path.abspath(a) if os.path.exists(a) else a for a in sys.argv]
-        arguments[artifacts_argument] = kept
-        environment = {
+        environment = {name: value for name, value in os.environ.items() if name.startswith("MOJIPON_")} | {
             INSIDE: "1",
+            "MOJIPON_PROGRAM": program,
+            "MOJIPON_ARTIFACTS": kept,
             "HOME": home,
             "XDG_RUNTIME_DIR": home,
             "XDG_CONFIG_HOME": os.path.join(home, "config"),
@@ -49,9 +77,10 @@ def enter(artifacts_argument=2):
             "DISPLAY": os.environ["DISPLAY"],
             "LANG": "C.UTF-8",
         }
-        command = [*drop, "env", "-i", *(f"{k}={v}" for k, v in environment.items()),
-                   "dbus-run-session", "--", sys.executable, "-B", *arguments]
-        status = subprocess.run(command, cwd=home).returncode
+        module = os.path.splitext(os.path.basename(script))[0]
+        command = [*as_player(), "env", "-i", *(f"{k}={v}" for k, v in environment.items()),
+                   "dbus-run-session", "--", sys.executable, "-B", "-m", "unittest", "-v", module]
+        status = subprocess.run(command, cwd=given).returncode
         os.makedirs(artifacts, exist_ok=True)
         for name in os.listdir(kept):
             shutil.copy(os.path.join(kept, name), artifacts)

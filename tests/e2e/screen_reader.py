@@ -20,10 +20,13 @@ from datetime import datetime
 
 import dbus
 
+from player_session import PLAYER_ID, as_player, give_to_player, hand_over
+
 # When the test runs as root, Orca and the program run as nobody. Orca does not start beside
 # another Orca of its user, so runs of this test on one machine take turns, by a lock every run
 # knows by name.
-PLAYER_ID = 65534
+# Set in the player's run of a test.
+AS_PLAYER = "MOJIPON_SCREEN_READER_PLAYER"
 TURN_LOCK = f"/tmp/mojipon-screen-reader-{PLAYER_ID}.lock"
 TURN_SECONDS = 100.0
 LOCALE = "ja_JP.UTF-8"
@@ -40,17 +43,20 @@ SPEECHD_CONF = 'AudioOutputMethod "alsa"\n'
 ASOUNDRC = 'pcm.!default {{ type file; slave.pcm "null"; file "{audio}"; format "raw" }}\n'
 
 
-def run_as_player(script, args, artifacts):
-    """Runs `script` with `args` as the player on a session bus of its own, then keeps its logs
-    in `artifacts`; returns the script's exit status."""
+def run_as_player(script, program, artifacts):
+    """Runs the tests of `script` (a module's __file__) on `program` as the player, on a session
+    bus of its own, with AS_PLAYER set; then keeps their logs in `artifacts` and returns their exit
+    status."""
     base = os.path.realpath(os.environ.get("TMPDIR", "/tmp"))
     base = subprocess.run(["mktemp", "-d", f"{base}/screen-reader.XXXXXX"], capture_output=True, text=True,
                           check=True).stdout.strip()
-    home, runtime, out = (os.path.join(base, name) for name in ("home", "run", "out"))
+    home, runtime, out, given = (os.path.join(base, name) for name in ("home", "run", "out", "given"))
     config = os.path.join(home, ".config")
     os.makedirs(os.path.join(config, "speech-dispatcher"))
     os.makedirs(runtime, mode=0o700)
     os.makedirs(out)
+    os.makedirs(given)
+    script, program = hand_over(given, script, program)
     # The player's desktop speaks Japanese, as the drill does; the locale is made for the run.
     locales = os.path.join(base, "locale")
     os.makedirs(locales)
@@ -59,12 +65,8 @@ def run_as_player(script, args, artifacts):
         conf.write(SPEECHD_CONF)
     with open(os.path.join(home, ".asoundrc"), "w") as asoundrc:
         asoundrc.write(ASOUNDRC.format(audio=os.path.join(out, "speech.raw")))
-    drop = []
+    give_to_player(base)
     if os.geteuid() == 0:
-        for folder, _, files in os.walk(base):
-            for name in [folder, *(os.path.join(folder, f) for f in files)]:
-                os.chown(name, PLAYER_ID, PLAYER_ID)
-        drop = ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
         take_turn()
     env = {name: os.environ[name] for name in ("PATH", "DISPLAY", "TZ") if name in os.environ} | {
         "LANG": LOCALE,
@@ -75,11 +77,16 @@ def run_as_player(script, args, artifacts):
         "XDG_CACHE_HOME": os.path.join(home, ".cache"),
         "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
         "TMPDIR": runtime,
+        "MOJIPON_PROGRAM": program,
+        "MOJIPON_ARTIFACTS": out,
+        AS_PLAYER: "1",
     }
     try:
         status = subprocess.run(
-            [*drop, "dbus-run-session", "--", sys.executable, "-B", script, *args, out],
+            [*as_player(), "dbus-run-session", "--", sys.executable, "-B", "-m", "unittest", "-v",
+             os.path.splitext(os.path.basename(script))[0]],
             env=env,
+            cwd=given,
             stdin=subprocess.DEVNULL,
         ).returncode
     finally:

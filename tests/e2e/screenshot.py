@@ -5,29 +5,27 @@ import subprocess
 
 import pyatspi
 
-from drill import LETTER, Drill, darkest_and_lightest, run_scenario, step, wait_until
+from drill import LETTER, Drill, darkest_and_lightest, Scenario, step, wait_until
 
 
-def scenario(program, artifacts):
-    os.makedirs(artifacts, exist_ok=True)
-    shot = os.path.join(artifacts, "game-window.png")
-    with Drill(program) as drill:
-        drill.focus()
-        step("Start, a hit and a miss")
-        drill.start("I")
-        drill.hit()
-        drill.miss()
+class Screenshot(Scenario):
+    def test_screenshot(self):
+        os.makedirs(self.artifacts, exist_ok=True)
+        shot = os.path.join(self.artifacts, "game-window.png")
+        with Drill(self.program) as drill:
+            drill.focus()
+            step("Start, a hit and a miss")
+            drill.start("I")
+            drill.hit()
+            drill.miss()
 
-        letter_area = drill.lines[LETTER].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            letter_area = drill.lines[LETTER].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
-        def letter_drawn():
-            subprocess.run(["import", "-window", "root", shot], check=True)
-            darkest, lightest = darkest_and_lightest(shot, letter_area)
-            # Black ink on the light window colour.
-            return darkest < 0.3 and lightest > 0.7
+            def letter_drawn():
+                subprocess.run(["import", "-window", "root", shot], check=True)
+                darkest, lightest = darkest_and_lightest(shot, letter_area)
+                # Black ink on the light window colour.
+                return darkest < 0.3 and lightest > 0.7
 
-        step(f"screenshot to {shot}")
-        wait_until(f"letter drawn in {shot}", letter_drawn)
-
-
-run_scenario(scenario)
+            step(f"screenshot to {shot}")
+            wait_until(f"letter drawn in {shot}", letter_drawn)

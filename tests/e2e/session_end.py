@@ -3,18 +3,16 @@ an interrupt. Each ends the program in order with status 0 and no summary on the
 
 import signal
 
-from drill import Drill, expect_equal, run_scenario, step
+from drill import Drill, expect_equal, Scenario, step
 
 
-def scenario(program, artifacts):
-    for ending in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
-        with Drill(program) as drill:
-            step(f"a game, then {ending.name}")
-            drill.focus()
-            drill.start("I")
-            drill.hit()
-            drill.process.send_signal(ending)
-            expect_equal(drill.wait_for_exit_without_box(), 0, f"exit status after {ending.name}")
-
-
-run_scenario(scenario)
+class SessionEnd(Scenario):
+    def test_session_end(self):
+        for ending in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with Drill(self.program) as drill:
+                step(f"a game, then {ending.name}")
+                drill.focus()
+                drill.start("I")
+                drill.hit()
+                drill.process.send_signal(ending)
+                expect_equal(drill.wait_for_exit_without_box(), 0, f"exit status after {ending.name}")

@@ -7,10 +7,10 @@ is kept in build/artifacts/spoken-game.txt.
 Run as root, the game is played by an unprivileged user on a session of its own."""
 
 import os
-import sys
 import time
 
-from drill import TIME, Drill, expect_equal, run_scenario, step
+from drill import TIME, Drill, Scenario, expect_equal, step
+from screen_reader import AS_PLAYER, ScreenReader, run_as_player
 
 TITLE = "モジポン Ver0.04 フレーム."
 # One full minute after Start, with room for a busy machine.
@@ -47,8 +47,6 @@ CASES = [
 
 
 def play(program, out):
-    from screen_reader import ScreenReader
-
     timeline = []
     with ScreenReader(out) as reader:
         start = time.time()
@@ -94,16 +92,10 @@ def write_timeline(path, timeline, start):
         print(file.read(), flush=True)
 
 
-def main():
-    if "--player" in sys.argv:
-        sys.argv.remove("--player")
-        run_scenario(play)
-        return
-    from screen_reader import run_as_player
-
-    program, artifacts = sys.argv[1], sys.argv[2]
-    sys.exit(run_as_player(os.path.abspath(__file__), ["--player", program], artifacts))
-
-
-if __name__ == "__main__":
-    main()
+class SpokenGame(Scenario):
+    def test_spoken_game(self):
+        if os.environ.get(AS_PLAYER) == "1":
+            play(self.program, self.artifacts)
+        else:
+            status = run_as_player(__file__, self.program, self.artifacts)
+            self.assertEqual(status, 0, "the game played by ear by the player (its report is above)")

@@ -6,7 +6,7 @@ import subprocess
 
 import pyatspi
 
-from drill import WINDOW_TITLE, Drill, expect_equal, run_scenario, step
+from drill import WINDOW_TITLE, Drill, expect_equal, Scenario, step
 
 OPTIONS = ("-qwindowtitle", "XYZ", "-reverse", "-geometry", "100x50+7+9", "-style", "windows")
 
@@ -30,22 +30,20 @@ def look(program, arguments, shot):
         return drill.frame.name, extents(drill.frame), [extents(line) for line in drill.lines]
 
 
-def scenario(program, artifacts):
-    os.makedirs(artifacts, exist_ok=True)
-    plain_shot = os.path.join(artifacts, "window-without-options.png")
-    options_shot = os.path.join(artifacts, "window-with-toolkit-options.png")
-    step("the window without options")
-    plain = look(program, (), plain_shot)
-    expect_equal(plain[0], WINDOW_TITLE, "title without options")
-    step(f"the window with {' '.join(OPTIONS)}")
-    with_options = look(program, OPTIONS, options_shot)
-    expect_equal(with_options, plain, "title, window and lines with the toolkit's options")
-    difference = subprocess.run(
-        ["/usr/bin/compare", "-metric", "AE", plain_shot, options_shot, "null:"],
-        capture_output=True,
-        text=True,
-    )
-    expect_equal(difference.stderr.strip(), "0", "pixels that differ with the toolkit's options")
-
-
-run_scenario(scenario)
+class ToolkitOptions(Scenario):
+    def test_toolkit_options(self):
+        os.makedirs(self.artifacts, exist_ok=True)
+        plain_shot = os.path.join(self.artifacts, "window-without-options.png")
+        options_shot = os.path.join(self.artifacts, "window-with-toolkit-options.png")
+        step("the window without options")
+        plain = look(self.program, (), plain_shot)
+        expect_equal(plain[0], WINDOW_TITLE, "title without options")
+        step(f"the window with {' '.join(OPTIONS)}")
+        with_options = look(self.program, OPTIONS, options_shot)
+        expect_equal(with_options, plain, "title, window and lines with the toolkit's options")
+        difference = subprocess.run(
+            ["/usr/bin/compare", "-metric", "AE", plain_shot, options_shot, "null:"],
+            capture_output=True,
+            text=True,
+        )
+        expect_equal(difference.stderr.strip(), "0", "pixels that differ with the toolkit's options")

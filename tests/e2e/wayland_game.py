@@ -12,7 +12,7 @@ from drill import (
     Drill,
     expect,
     expect_equal,
-    run_scenario,
+    Scenario,
     step,
     wait_until,
 )
@@ -102,43 +102,41 @@ def screenshot(path):
     return wait_until(f"a still picture in {path}", settled)
 
 
-def scenario(program, artifacts):
-    os.makedirs(artifacts, exist_ok=True)
-    with Drill(program) as drill:
-        # Qt was told to use Wayland; it has no X window to show.
-        expect_equal(
-            subprocess.run(["xdotool", "search", "--pid", str(drill.process.pid)], capture_output=True).stdout,
-            b"",
-            "X windows of a Wayland client",
-        )
-        drill.focus()
-        # The pointer waits in the corner, out of the pictures; weston follows the second move.
-        subprocess.run(["xdotool", "mousemove", "0", "0", "mousemove", "9999", "9999"], check=True)
+class WaylandGame(Scenario):
+    def test_wayland_game(self):
+        os.makedirs(self.artifacts, exist_ok=True)
+        with Drill(self.program) as drill:
+            # Qt was told to use Wayland; it has no X window to show.
+            expect_equal(
+                subprocess.run(["xdotool", "search", "--pid", str(drill.process.pid)], capture_output=True).stdout,
+                b"",
+                "X windows of a Wayland client",
+            )
+            drill.focus()
+            # The pointer waits in the corner, out of the pictures; weston follows the second move.
+            subprocess.run(["xdotool", "mousemove", "0", "0", "mousemove", "9999", "9999"], check=True)
 
-        step("the window's title bar")
-        window_shot = screenshot(os.path.join(artifacts, "wayland-window.png"))
-        window = window_shot.window_area()
-        expect_whole_title(window_shot, window, "window")
+            step("the window's title bar")
+            window_shot = screenshot(os.path.join(self.artifacts, "wayland-window.png"))
+            window = window_shot.window_area()
+            expect_whole_title(window_shot, window, "window")
 
-        step("Start, a hit and a miss")
-        drill.start("I")
-        drill.hit()
-        drill.miss()
+            step("Start, a hit and a miss")
+            drill.start("I")
+            drill.hit()
+            drill.miss()
 
-        step("waiting for the end of the minute")
-        summary = drill.wait_for_box(SUMMARY_TITLE, GAME_SECONDS)
-        expect_equal(summary.text(), "正解数：1\nまちがえた数：1", "summary")
-        wait_until("active summary box", summary.is_active)
+            step("waiting for the end of the minute")
+            summary = drill.wait_for_box(SUMMARY_TITLE, GAME_SECONDS)
+            expect_equal(summary.text(), "正解数：1\nまちがえた数：1", "summary")
+            wait_until("active summary box", summary.is_active)
 
-        step("the summary box's title bar")
-        summary_shot = screenshot(os.path.join(artifacts, "wayland-summary.png"))
-        expect_whole_title(summary_shot, summary_shot.window_area(leaving_out=window), "summary box")
+            step("the summary box's title bar")
+            summary_shot = screenshot(os.path.join(self.artifacts, "wayland-summary.png"))
+            expect_whole_title(summary_shot, summary_shot.window_area(leaving_out=window), "summary box")
 
-        drill.close_box(SUMMARY_TITLE)
-        drill.expect_idle()
-        step("Exit")
-        drill.choose(EXIT)
-        expect_equal(drill.wait_for_exit_without_box(), 0, "exit status")
-
-
-run_scenario(scenario)
+            drill.close_box(SUMMARY_TITLE)
+            drill.expect_idle()
+            step("Exit")
+            drill.choose(EXIT)
+            expect_equal(drill.wait_for_exit_without_box(), 0, "exit status")

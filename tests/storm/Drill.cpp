@@ -20,11 +20,6 @@ void expect(QStringList& wrong, const char* what, bool holds) {
 
 } // namespace
 
-void Drill::choose(const char* actionName) const {
-    part<QAction>(actionName)->trigger();
-    QCoreApplication::processEvents();
-}
-
 void Drill::tick() const {
     QMetaObject::invokeMethod(&form_, "Timer1Timer");
 }

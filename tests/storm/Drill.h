@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormParts.h"
 #include "TForm1.h"
 
 #include <QString>
@@ -27,20 +28,13 @@ public:
     // disagrees.
     QString disagreement() const;
 
-    // Chooses a menu item and lets its command, which is queued, run.
-    void choose(const char* actionName) const;
+    void choose(const char* actionName) const { ::choose(form_, actionName); }
     // One tick of the countdown, as the timer delivers it.
     void tick() const;
     // Ticks until the game ends; the last tick's summary box must be answered by a closer.
     void tickToTheEnd() const;
 
-    template <typename T> T* part(const char* name) const {
-        auto* found = form_.findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            qFatal("no part named %s", name);
-        }
-        return found;
-    }
+    template <typename T> T* part(const char* name) const { return ::part<T>(form_, name); }
 
 private:
     QString idleDisagreement() const;

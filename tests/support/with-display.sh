@@ -38,29 +38,31 @@ stop() {
 }
 trap stop EXIT
 
-# A free display is one whose socket does not exist yet; Xvfb refuses a taken one, so retry.
-display=
-for attempt in $(seq 1 50); do
-    number=$((100 + (RANDOM % 800)))
-    [ -e "/tmp/.X11-unix/X$number" ] && continue
-    Xvfb ":$number" -screen 0 "$screen" -nolisten tcp -noreset >"$runtime/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 1 100); do
-        if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then
-            display=":$number"
-            break
-        fi
-        kill -0 "$xvfb" 2>/dev/null || break
+# await WHAT PID LOG CHECK...: polls CHECK for up to ten seconds while process PID runs; fails,
+# showing LOG, if CHECK never succeeds.
+await() {
+    local what=$1 pid=$2 log=$3
+    shift 3
+    for _ in $(seq 1 200); do
+        "$@" && return 0
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.05
     done
-    if [ -n "$display" ]; then
-        pids+=("$xvfb")
-        break
-    fi
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-done
-[ -n "$display" ] || { echo "with-display: no X server could be started" >&2; cat "$runtime/xvfb.log" >&2; exit 1; }
+    "$@" && return 0
+    echo "with-display: $what did not start" >&2
+    cat "$log" >&2
+    exit 1
+}
+
+# Xvfb takes a free display itself and writes its number once it accepts clients; a failed
+# start closes the pipe with nothing written.
+mkfifo "$runtime/display"
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$runtime/display" \
+    >"$runtime/xvfb.log" 2>&1 &
+pids+=("$!")
+read -r number <"$runtime/display" || true
+[ -n "$number" ] || { echo "with-display: no X server could be started" >&2; cat "$runtime/xvfb.log" >&2; exit 1; }
+display=:$number
 
 export DISPLAY=$display XDG_RUNTIME_DIR=$runtime
 # dconf and caches stay inside the run.
@@ -68,10 +70,8 @@ export XDG_CONFIG_HOME=$runtime/config XDG_CACHE_HOME=$runtime/cache
 if [ "$use_wm" = 1 ]; then
     openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
     pids+=("$!")
-    for _ in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    window_manager_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    await openbox "${pids[-1]}" "$runtime/openbox.log" window_manager_up
 fi
 if [ "$use_weston" = 1 ]; then
     # No panel, no screen lock, no fading and one colour behind the windows, so that a picture
@@ -93,12 +93,7 @@ INI
     weston --config="$runtime/weston.ini" --backend=x11-backend.so --socket=wayland-test \
         --use-pixman --width="${size%x*}" --height="${size#*x}" >"$runtime/weston.log" 2>&1 &
     pids+=("$!")
-    for _ in $(seq 1 200); do
-        [ -S "$runtime/wayland-test" ] && break
-        kill -0 "${pids[-1]}" 2>/dev/null || break
-        sleep 0.05
-    done
-    [ -S "$runtime/wayland-test" ] || { echo "with-display: weston did not start" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+    await weston "${pids[-1]}" "$runtime/weston.log" test -S "$runtime/wayland-test"
     export WAYLAND_DISPLAY=wayland-test
 elif [ "$use_sway" = 1 ]; then
     # sway refuses to run as root; then it runs as nobody, in a folder of its own, and the
@@ -114,15 +109,11 @@ elif [ "$use_sway" = 1 ]; then
     "${as_user[@]}" env HOME="$sway_runtime" XDG_RUNTIME_DIR="$sway_runtime" WLR_BACKENDS=x11 \
         WLR_RENDERER=pixman sway --config "$sway_runtime/config" >"$runtime/sway.log" 2>&1 &
     pids+=("$!")
-    socket=
-    for _ in $(seq 1 200); do
-        socket=$(find "$sway_runtime" -maxdepth 1 -type s -name 'wayland-*' | head -n 1)
-        [ -n "$socket" ] && break
-        kill -0 "${pids[-1]}" 2>/dev/null || break
-        sleep 0.05
-    done
-    [ -n "$socket" ] || { echo "with-display: sway did not start" >&2; cat "$runtime/sway.log" >&2; exit 1; }
-    export WAYLAND_DISPLAY=$socket
+    sway_socket() { find "$sway_runtime" -maxdepth 1 -type s -name 'wayland-*' | head -n 1; }
+    sway_listens() { [ -n "$(sway_socket)" ]; }
+    await sway "${pids[-1]}" "$runtime/sway.log" sway_listens
+    WAYLAND_DISPLAY=$(sway_socket)
+    export WAYLAND_DISPLAY
 else
     # A desktop's own Wayland session stays out of the run.
     unset WAYLAND_DISPLAY

@@ -3,6 +3,7 @@
 // line change gives is decided, and tested, in the shell). Offscreen has no accessibility bridge
 // to carry the events; Orca hearing them is checked end to end.
 #include "Announcer.h"
+#include "FormParts.h"
 #include "ModalBoxCloser.h"
 #include "QtCp932.h"
 #include "TForm1.h"
@@ -21,9 +22,7 @@ private:
     std::unique_ptr<TForm1> form;
     QStringList sent;
 
-    QString shown(const char* labelName) const {
-        return form->findChild<QLabel*>(QString::fromLatin1(labelName))->text();
-    }
+    QString shown(const char* labelName) const { return ::shown(*form, labelName); }
     ui::Announcer* announcer() const { return form->findChild<ui::Announcer*>(); }
     // The messages sent since the last call.
     QStringList told() { return std::exchange(sent, {}); }
@@ -31,10 +30,7 @@ private:
         QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
         QCoreApplication::sendEvent(form.get(), &event);
     }
-    void choose(const char* actionName) {
-        form->findChild<QAction*>(QString::fromLatin1(actionName))->trigger();
-        QCoreApplication::processEvents();
-    }
+    void choose(const char* actionName) { ::choose(*form, actionName); }
     void ticks(int count) {
         for (int tick = 0; tick < count; ++tick) {
             form->Timer1Timer();

@@ -4,9 +4,11 @@
 #include "TForm1.h"
 #include "AccessibleMenuItem.h"
 #include "CommandsHeldByBox.h"
+#include "FormParts.h"
 #include "Ink.h"
 #include "ModalBoxCloser.h"
 #include "QtCp932.h"
+#include "RefusedCountdown.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -17,7 +19,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTest>
-#include <QThread>
 
 #include <optional>
 
@@ -45,26 +46,9 @@ private:
     int exitsChosen = 0;
     int aboutsChosen = 0;
 
-    // A missing part fails the test that asks for it; a stand-in of its type keeps the rest of
-    // that test from crashing, so that the other tests still run.
-    template <typename T> T* part(const char* name) {
-        auto* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (found == nullptr) {
-            QTest::qFail(qPrintable(QStringLiteral("no part named %1").arg(name)), __FILE__,
-                         __LINE__);
-            static T standIn;
-            return &standIn;
-        }
-        return found;
-    }
-    QString shown(const char* labelName) { return part<QLabel>(labelName)->text(); }
-    // A person can only choose an item the menu shows.
-    void choose(const char* actionName) {
-        QAction* item = part<QAction>(actionName);
-        QVERIFY2(item->isVisible(), actionName);
-        item->trigger();
-        QCoreApplication::processEvents();
-    }
+    template <typename T> T* part(const char* name) { return ::part<T>(*form, name); }
+    QString shown(const char* labelName) { return ::shown(*form, labelName); }
+    void choose(const char* actionName) { ::choose(*form, actionName); }
     void press(const Key& key) {
         QKeyEvent event(QEvent::KeyPress, key.code, key.modifiers, key.text);
         QCoreApplication::sendEvent(form.get(), &event);
@@ -497,10 +481,7 @@ private slots:
     // Qt refuses a timer whose object belongs to a thread that runs no events, and still calls the
     // timer active; the game must hear of the refusal and return to idle.
     void aRefusedCountdownLeavesTheWindowIdle() {
-        QThread withoutEvents;
-        std::unique_ptr<QTimer> refusing(part<QTimer>("Timer1"));
-        refusing->setParent(nullptr);
-        refusing->moveToThread(&withoutEvents);
+        const RefusedCountdown refusing(*form);
         QString failure;
         try {
             form->K2Click();
@@ -508,7 +489,7 @@ private slots:
             failure = cp932::toQString(error.what());
         }
         QCOMPARE(failure, QStringLiteral("ﾀｲﾏｰを取得できません"));
-        QVERIFY(!refusing->isActive());
+        QVERIFY(!refusing.timer().isActive());
         QVERIFY(!form->typingGame().running());
         QVERIFY(part<QAction>("K2")->isVisible());
         QVERIFY(!part<QAction>("K3")->isVisible());

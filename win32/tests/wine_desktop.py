@@ -13,7 +13,8 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
+
+from waiting import wait_for
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "wineserver"
@@ -56,19 +57,6 @@ def wine_environment(display=None):
     if display is not None:
         environment["DISPLAY"] = display
     return environment
-
-
-def wait_for(read, what, accept=bool, timeout=15.0):
-    """Returns the first answer of read() that accept() takes, polling until timeout."""
-    deadline = time.monotonic() + timeout
-    while True:
-        seen = read()
-        if accept(seen):
-            return seen
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}; "
-                                 f"last seen: {seen!r}")
-        time.sleep(0.05)
 
 
 def stop_wine(environment):
