@@ -49,14 +49,17 @@ bool windowManagerEstimatesFrames(xcb_connection_t* connection, xcb_window_t roo
     return std::find(atoms, atoms + count, request) != atoms + count;
 }
 
-// The frame an X11 window manager will put around `window`, in device pixels, asked before the
-// window is mapped (_NET_REQUEST_FRAME_EXTENTS); none without such a window manager.
-QMargins expectedX11Frame(xcb_connection_t* connection, xcb_window_t window) {
+xcb_connection_t* x11Connection() {
+    // The offscreen platform answers as an X11 application too, with no connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+void requestX11Frame(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (!windowManagerEstimatesFrames(connection, root, request)) {
-        return {};
+        return;
     }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -66,6 +69,18 @@ QMargins expectedX11Frame(xcb_connection_t* connection, xcb_window_t window) {
     xcb_send_event(connection, 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// The frame the window manager said it will put around `window`, in device pixels; none without
+// a window manager that answers requestX11Frame.
+QMargins expectedX11Frame(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    if (!windowManagerEstimatesFrames(connection, root,
+                                      atom(connection, "_NET_REQUEST_FRAME_EXTENTS"))) {
+        return {};
+    }
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + estimateWait;
     while (std::chrono::steady_clock::now() < deadline) {
         const Owned<xcb_get_property_reply_t> reply(
@@ -86,15 +101,19 @@ QMargins expectedX11Frame(xcb_connection_t* connection, xcb_window_t window) {
 
 } // namespace
 
+void askForTheFrame(QWidget& window) {
+    if (xcb_connection_t* connection = x11Connection()) {
+        requestX11Frame(connection, static_cast<xcb_window_t>(window.winId()));
+    }
+}
+
 void centreFrameOnScreen(QWidget& window) {
     // Worked out in the screen's own pixels, where the frame's extents are whole numbers at any
     // density.
     const qreal density = window.devicePixelRatioF();
     QMargins frame;
-    // The offscreen platform answers as an X11 application too, with no connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr && x11->connection() != nullptr) {
-        frame = expectedX11Frame(x11->connection(), static_cast<xcb_window_t>(window.winId()));
+    if (xcb_connection_t* connection = x11Connection()) {
+        frame = expectedX11Frame(connection, static_cast<xcb_window_t>(window.winId()));
     }
     const QSize outer = (window.size() * density).grownBy(frame);
     const QSize screen = window.screen()->geometry().size() * density;

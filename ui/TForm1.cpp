@@ -32,7 +32,11 @@ QRect designRect(const shell::layout::Rect& rect) {
 TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     : QMainWindow(parent), commands_(std::move(commands)) {
     setupUi(this);
-    applyDesign();
+    // The window manager answers while the rest of the window is built.
+    ui::askForTheFrame(*this);
+    applyLook();
+    captionTheMenu();
+    layOutTheLines();
     nameTheSeparator();
     createAnnouncer();
     createTimer();
@@ -40,27 +44,31 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     bindKeyboard();
 }
 
-void TForm1::applyDesign() {
+void TForm1::applyLook() {
     namespace texts = shell::texts;
-    using shell::layout::labels;
     setWindowTitle(cp932::toQString(texts::windowCaption));
     resize(QSize(shell::layout::frameWidth, shell::layout::frameHeight) - windowsFrameBorder);
     setFont(ui::designFont(texts::windowFontFace, shell::layout::windowFontHeight));
     Label1->setFont(ui::designFont(texts::letterFontFace, shell::layout::letterFontHeight));
     ui::drawDesktopTextInWindowFace(*this, *MainMenu1);
     ui::paintInButtonFace(*this);
+}
 
+void TForm1::captionTheMenu() {
+    namespace texts = shell::texts;
     K1->setTitle(cp932::toQString(texts::gameMenu));
     K2->setText(cp932::toQString(texts::startItem));
     K3->setText(cp932::toQString(texts::abortItem));
     Exit1->setText(cp932::toQString(texts::exitItem));
     M_Help->setTitle(cp932::toQString(texts::helpMenu));
     M_Ver->setText(cp932::toQString(texts::versionItem));
+}
 
+void TForm1::layOutTheLines() {
     for (const game::Label which : game::labels) {
         const auto index = static_cast<std::size_t>(which);
         QLabel* line = label(which);
-        line->setGeometry(designRect(labels[index]));
+        line->setGeometry(designRect(shell::layout::labels[index]));
         line->setText(cp932::toQString(game::texts::idleCaption(which)));
         line->setAutoFillBackground(true);
         // From the top-left, so that the ink stays put when the label first sizes to its text.

@@ -51,7 +51,9 @@ protected:
 
 private:
     // The constructor's steps, in order.
-    void applyDesign();
+    void applyLook();
+    void captionTheMenu();
+    void layOutTheLines();
     void nameTheSeparator();
     void createAnnouncer();
     void createTimer();
