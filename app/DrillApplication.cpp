@@ -52,7 +52,7 @@ bool DrillApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        showError(failure.what());
+        ui::showError(failure.what());
         return false;
     }
 }

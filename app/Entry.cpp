@@ -46,7 +46,7 @@ int run(int& argc, char** argv, const WindowFactory& createWindow) {
         qInstallMessageHandler(platformHandler);
         std::fprintf(stderr, "%s\n", cp932::toQString(failure.what()).toLocal8Bit().constData());
         if (application) {
-            showError(failure.what());
+            ui::showError(failure.what());
         }
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include "Announcer.h"
+#include "ErrorDisplay.h"
 #include "FramePlacement.h"
 #include "KeyboardRules.h"
 #include "ModalBox.h"
@@ -96,7 +97,7 @@ void TForm1::createTimer() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     // The coarse timer wanders by tens of milliseconds a tick; the minute must end on time.
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] { runHandler(&TForm1::Timer1Timer); });
 }
 
 void TForm1::bindCommands() {
@@ -109,7 +110,7 @@ void TForm1::bindCommands() {
             item, &QAction::triggered, this,
             [this, handler] {
                 if (QApplication::activeModalWidget() == nullptr) {
-                    (this->*handler)();
+                    runHandler(handler);
                 }
             },
             Qt::QueuedConnection);
@@ -118,6 +119,16 @@ void TForm1::bindCommands() {
     bind(K3, &TForm1::K3Click);
     bind(Exit1, &TForm1::Exit1Click);
     bind(M_Ver, &TForm1::M_VerClick);
+}
+
+void TForm1::runHandler(void (TForm1::*handler)()) {
+    // Qt's signal and slot code is not made to be thrown through: a failure is shown here, where
+    // the slot is entered, and the event loop goes on.
+    try {
+        (this->*handler)();
+    } catch (const std::exception& failure) {
+        ui::showError(failure.what());
+    }
 }
 
 void TForm1::bindKeyboard() {

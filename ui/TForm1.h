@@ -59,6 +59,8 @@ private:
     void createTimer();
     void bindCommands();
     void bindKeyboard();
+    // Runs a command's or the timer's handler; a failure in it goes to the error display.
+    void runHandler(void (TForm1::*handler)());
 
     void type(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void FormKeyPress(const std::string& bytes);
