@@ -46,7 +46,9 @@ echo
 row "Measure" "Mojipon" "Bare Qt window" "Ratio" "Target"
 row "---" "---:" "---:" "---:" "---"
 row "Start-up, exec to first painted frame, median of $runs (ms)" "$drill_start" "$bare_start" \
-    "$(ratio "$drill_start" "$bare_start")" "≤ 1.10 ×"
+    "$(ratio "$drill_start" "$bare_start")" "≤ 1.05 ×"
+row "Start-up, exec to window mapped, median (ms)" "$(value startup.drill.mapped_median_ms)" \
+    "$(value startup.bare.mapped_median_ms)" "" ""
 row "Start-up, fastest / slowest (ms)" \
     "$(value startup.drill.min_ms) / $(value startup.drill.max_ms)" \
     "$(value startup.bare.min_ms) / $(value startup.bare.max_ms)" "" ""
