@@ -2,7 +2,6 @@
 
 #include "Announcer.h"
 #include "ErrorDisplay.h"
-#include "FramePlacement.h"
 #include "KeyboardRules.h"
 #include "ModalBox.h"
 #include "QtCp932.h"
@@ -34,7 +33,7 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     : QMainWindow(parent), commands_(std::move(commands)) {
     setupUi(this);
     // The window manager answers while the rest of the window is built.
-    ui::askForTheFrame(*this);
+    placement_.emplace(*this);
     applyLook();
     captionTheMenu();
     layOutTheLines();
@@ -326,9 +325,10 @@ void TForm1::moveEvent(QMoveEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        ui::centreFrameOnScreen(*this);
+    // Centred once, when first shown.
+    if (placement_) {
+        placement_->centreOnScreen();
+        placement_.reset();
     }
     QMainWindow::showEvent(event);
 }

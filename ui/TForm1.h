@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompositionView.h"
+#include "FramePlacement.h"
 #include "GameWindow.h"
 #include "ShellCommands.h"
 #include "TypingGame.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -75,6 +77,6 @@ private:
     ui::Announcer* announcer_ = nullptr;
     ui::ShellCommands commands_;
     std::array<std::string, 4> captions_;
-    bool centred_ = false;
+    std::optional<ui::FramePlacement> placement_;
     game::TypingGame game_{*this};
 };
