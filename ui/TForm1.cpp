@@ -11,6 +11,7 @@
 #include "WindowTexts.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -324,11 +325,23 @@ void TForm1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
 }
 
+void TForm1::drawTheLinesAside() {
+    // The lines' faces load and their glyphs are drawn into the font cache while the window
+    // manager maps the window, not after it, when the first frame would wait for them: the lines
+    // keep the places and sizes of the design, so nothing measures their text before then.
+    for (const game::Label which : game::labels) {
+        QLabel* line = label(which);
+        QImage scratch(line->size(), QImage::Format_ARGB32_Premultiplied);
+        line->render(&scratch);
+    }
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     // Centred once, when first shown.
     if (placement_) {
         placement_->centreOnScreen();
         placement_.reset();
+        QTimer::singleShot(0, this, &TForm1::drawTheLinesAside);
     }
     QMainWindow::showEvent(event);
 }

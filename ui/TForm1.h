@@ -70,6 +70,7 @@ private:
     bool inMenuMode() const;
     void enterMenuMode();
     void tellTheInputMethodWhereTheLetterIs();
+    void drawTheLinesAside();
 
     QAction* N1 = nullptr;
     QTimer* Timer1 = nullptr;
