@@ -8,7 +8,8 @@ namespace app {
 QString applicationTitle(const QString& executablePath);
 
 // The application object. A failure that escapes an event handler is shown in the error
-// display, and the event loop goes on.
+// display, and the event loop goes on: the last resort, as the window shows the failures of its
+// commands and its timer itself.
 class DrillApplication : public QApplication {
 public:
     DrillApplication(int& argc, char** argv);
