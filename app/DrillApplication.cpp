@@ -15,7 +15,8 @@ namespace {
 
 // The icon in every size the package installs, found from the program's own folder. Asking the
 // icon theme for it finds the same files, but only after reading the whole theme's index, which
-// took longer than the rest of the program's own start-up.
+// took longer than the rest of the program's own start-up: the theme is asked only by a copy of
+// the program that has no icon installed beside it.
 QIcon installedIcon() {
     const QDir sizes(QCoreApplication::applicationDirPath() +
                      QStringLiteral("/" MOJIPON_INSTALLED_ICON_THEME));
@@ -26,7 +27,7 @@ QIcon installedIcon() {
             icon.addFile(file);
         }
     }
-    return icon;
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral(MOJIPON_APP_ID)) : icon;
 }
 
 } // namespace
@@ -44,8 +45,11 @@ DrillApplication::DrillApplication(int& argc, char** argv) : QApplication(argc, 
     // error display; the window keeps its own caption.
     setApplicationName(applicationTitle(applicationFilePath()));
     setDesktopFileName(QStringLiteral(MOJIPON_APP_ID));
-    setWindowIcon(installedIcon());
     installEventFilter(new ui::TitleBarFit(this));
+}
+
+void DrillApplication::showIcon() {
+    setWindowIcon(installedIcon());
 }
 
 bool DrillApplication::notify(QObject* receiver, QEvent* event) {

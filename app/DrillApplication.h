@@ -14,6 +14,10 @@ class DrillApplication : public QApplication {
 public:
     DrillApplication(int& argc, char** argv);
 
+    // Gives the program's windows their icon. Reading it and sending it in every size took about
+    // 10 ms, and the first frame does not show it: it is given once that frame is drawn.
+    void showIcon();
+
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

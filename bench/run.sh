@@ -15,9 +15,12 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING
 cmake --build "$build" >/dev/null
 
 results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+# The drill is timed as installed, its icon beside it, as a person starts it.
+installed=$(mktemp -d)
+trap 'rm -rf "$results" "$installed"' EXIT
+cmake --install "$build" --prefix "$installed" >/dev/null
 echo "start-up: $runs runs of each program, in turns, after a warm-up..." >&2
-"$display" "$bin/startup_observer" "$runs" "drill=$build/app/mojipon" "bare=$bin/bare_window" >>"$results"
+"$display" "$bin/startup_observer" "$runs" "drill=$installed/bin/mojipon" "bare=$bin/bare_window" >>"$results"
 echo "keystrokes..." >&2
 "$display" "$bin/key_latency" >>"$results"
 echo "1,000 games..." >&2
