@@ -2,6 +2,7 @@
 
 #include "DrillApplication.h"
 #include "ErrorDisplay.h"
+#include "FirstFrame.h"
 #include "QtCp932.h"
 #include "SessionEndSignals.h"
 
@@ -40,13 +41,15 @@ int run(int& argc, char** argv, const WindowFactory& createWindow) {
         const std::unique_ptr<QWidget> window = createWindow();
         qInstallMessageHandler(platformHandler);
         window->show();
+        ui::afterFirstFrame(*window, [&application] { application->showIcon(); });
         application->exec();
         return 0;
     } catch (const std::exception& failure) {
         qInstallMessageHandler(platformHandler);
         std::fprintf(stderr, "%s\n", cp932::toQString(failure.what()).toLocal8Bit().constData());
         if (application) {
-            showError(failure.what());
+            application->showIcon();
+            ui::showError(failure.what());
         }
         return 1;
     }

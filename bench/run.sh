@@ -15,9 +15,12 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING
 cmake --build "$build" >/dev/null
 
 results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+# The drill is timed as installed, its icon beside it, as a person starts it.
+installed=$(mktemp -d)
+trap 'rm -rf "$results" "$installed"' EXIT
+cmake --install "$build" --prefix "$installed" >/dev/null
 echo "start-up: $runs runs of each program, in turns, after a warm-up..." >&2
-"$display" "$bin/startup_observer" "$runs" "drill=$build/app/mojipon" "bare=$bin/bare_window" >>"$results"
+"$display" "$bin/startup_observer" "$runs" "drill=$installed/bin/mojipon" "bare=$bin/bare_window" >>"$results"
 echo "keystrokes..." >&2
 "$display" "$bin/key_latency" >>"$results"
 echo "1,000 games..." >&2
@@ -48,7 +51,9 @@ echo
 row "Measure" "Mojipon" "Bare Qt window" "Ratio" "Target"
 row "---" "---:" "---:" "---:" "---"
 row "Start-up, exec to first painted frame, median of $runs (ms)" "$drill_start" "$bare_start" \
-    "$(ratio "$drill_start" "$bare_start")" "≤ 1.10 ×"
+    "$(ratio "$drill_start" "$bare_start")" "≤ 1.05 ×"
+row "Start-up, exec to window mapped, median (ms)" "$(value startup.drill.mapped_median_ms)" \
+    "$(value startup.bare.mapped_median_ms)" "" ""
 row "Start-up, fastest / slowest (ms)" \
     "$(value startup.drill.min_ms) / $(value startup.drill.max_ms)" \
     "$(value startup.bare.min_ms) / $(value startup.bare.max_ms)" "" ""

@@ -7,7 +7,8 @@
 // turns, so that drift on the machine falls on all of them alike.
 //
 // Usage: startup_observer RUNS NAME=PROGRAM... (one warm-up run each is not counted)
-// Prints, per program: startup.NAME.median_ms, .min_ms, .max_ms, memory.NAME.idle_rss_kib and
+// Prints, per program: startup.NAME.median_ms, .min_ms, .max_ms, the medians of when its window
+// was created and mapped (.created_median_ms, .mapped_median_ms), memory.NAME.idle_rss_kib and
 // .idle_pss_kib (medians over the runs).
 #include "ProcessMemory.h"
 #include "Statistics.h"
@@ -50,6 +51,8 @@ template <typename Reply> ReplyPtr<Reply> own(Reply* reply) {
 }
 
 struct Run {
+    double createdMs = 0;
+    double mappedMs = 0;
     double startupMs = 0;
     support::ResidentMemory memory;
 };
@@ -86,14 +89,18 @@ public:
             std::size_t contents;
         };
         std::vector<Frame> frames;
-        std::vector<xcb_window_t> candidates;
+        std::vector<Candidate> candidates;
         xcb_window_t target = XCB_NONE;
+        Clock::time_point mapped;
         uint16_t width = 0;
         uint16_t height = 0;
         while (Clock::now() - start < giveUpAfter) {
             collectNewWindows(candidates);
             if (target == XCB_NONE) {
                 target = findMappedWindowOf(pid, candidates, width, height);
+                if (target != XCB_NONE) {
+                    mapped = Clock::now();
+                }
             }
             if (target != XCB_NONE) {
                 const Clock::time_point now = Clock::now();
@@ -113,11 +120,19 @@ public:
         if (frames.empty()) {
             throw std::runtime_error(program + " showed no window");
         }
+        const auto since = [start](Clock::time_point then) {
+            return std::chrono::duration<double, std::milli>(then - start).count();
+        };
+        for (const Candidate& candidate : candidates) {
+            if (candidate.window == target) {
+                run.createdMs = since(candidate.created);
+            }
+        }
+        run.mappedMs = since(mapped);
         const std::size_t settled = frames.back().contents;
         for (const Frame& frame : frames) {
             if (frame.contents == settled) {
-                run.startupMs =
-                    std::chrono::duration<double, std::milli>(frame.seen - start).count();
+                run.startupMs = since(frame.seen);
                 break;
             }
         }
@@ -125,6 +140,12 @@ public:
     }
 
 private:
+    // A new top-level window, and when the observer heard of it.
+    struct Candidate {
+        xcb_window_t window;
+        Clock::time_point created;
+    };
+
     void dropPendingEvents() {
         xcb_flush(connection_);
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
@@ -132,18 +153,19 @@ private:
         }
     }
 
-    void collectNewWindows(std::vector<xcb_window_t>& candidates) {
+    void collectNewWindows(std::vector<Candidate>& candidates) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             if ((event->response_type & 0x7F) == XCB_CREATE_NOTIFY) {
-                candidates.push_back(reinterpret_cast<xcb_create_notify_event_t*>(event)->window);
+                candidates.push_back(
+                    {reinterpret_cast<xcb_create_notify_event_t*>(event)->window, Clock::now()});
             }
             std::free(event);
         }
     }
 
-    xcb_window_t findMappedWindowOf(pid_t pid, const std::vector<xcb_window_t>& candidates,
+    xcb_window_t findMappedWindowOf(pid_t pid, const std::vector<Candidate>& candidates,
                                     uint16_t& width, uint16_t& height) {
-        for (const xcb_window_t window : candidates) {
+        for (const auto& [window, created] : candidates) {
             auto attributes = own(xcb_get_window_attributes_reply(
                 connection_, xcb_get_window_attributes(connection_, window), nullptr));
             if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
@@ -220,15 +242,22 @@ int main(int argc, char** argv) {
             }
         }
         for (const auto& [name, program] : programs) {
+            std::vector<double> created;
+            std::vector<double> mapped;
             std::vector<double> startup;
             std::vector<double> rss;
             std::vector<double> pss;
             for (const Run& run : results[name]) {
+                created.push_back(run.createdMs);
+                mapped.push_back(run.mappedMs);
                 startup.push_back(run.startupMs);
                 rss.push_back(static_cast<double>(run.memory.rssKiB));
                 pss.push_back(static_cast<double>(run.memory.pssKiB));
             }
             std::printf("startup.%s.median_ms %.1f\n", name.c_str(), bench::median(startup));
+            std::printf("startup.%s.created_median_ms %.1f\n", name.c_str(),
+                        bench::median(created));
+            std::printf("startup.%s.mapped_median_ms %.1f\n", name.c_str(), bench::median(mapped));
             std::printf("startup.%s.min_ms %.1f\n", name.c_str(), bench::quantile(startup, 0));
             std::printf("startup.%s.max_ms %.1f\n", name.c_str(), bench::quantile(startup, 1));
             std::printf("memory.%s.idle_rss_kib %.0f\n", name.c_str(), bench::median(rss));

@@ -1,7 +1,7 @@
 #include "TForm1.h"
 
 #include "Announcer.h"
-#include "FramePlacement.h"
+#include "ErrorDisplay.h"
 #include "KeyboardRules.h"
 #include "ModalBox.h"
 #include "QtCp932.h"
@@ -11,6 +11,7 @@
 #include "WindowTexts.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -32,7 +33,11 @@ QRect designRect(const shell::layout::Rect& rect) {
 TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     : QMainWindow(parent), commands_(std::move(commands)) {
     setupUi(this);
-    applyDesign();
+    // The window manager answers while the rest of the window is built.
+    placement_.emplace(*this);
+    applyLook();
+    captionTheMenu();
+    layOutTheLines();
     nameTheSeparator();
     createAnnouncer();
     createTimer();
@@ -40,27 +45,31 @@ TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
     bindKeyboard();
 }
 
-void TForm1::applyDesign() {
+void TForm1::applyLook() {
     namespace texts = shell::texts;
-    using shell::layout::labels;
     setWindowTitle(cp932::toQString(texts::windowCaption));
     resize(QSize(shell::layout::frameWidth, shell::layout::frameHeight) - windowsFrameBorder);
     setFont(ui::designFont(texts::windowFontFace, shell::layout::windowFontHeight));
     Label1->setFont(ui::designFont(texts::letterFontFace, shell::layout::letterFontHeight));
     ui::drawDesktopTextInWindowFace(*this, *MainMenu1);
     ui::paintInButtonFace(*this);
+}
 
+void TForm1::captionTheMenu() {
+    namespace texts = shell::texts;
     K1->setTitle(cp932::toQString(texts::gameMenu));
     K2->setText(cp932::toQString(texts::startItem));
     K3->setText(cp932::toQString(texts::abortItem));
     Exit1->setText(cp932::toQString(texts::exitItem));
     M_Help->setTitle(cp932::toQString(texts::helpMenu));
     M_Ver->setText(cp932::toQString(texts::versionItem));
+}
 
+void TForm1::layOutTheLines() {
     for (const game::Label which : game::labels) {
         const auto index = static_cast<std::size_t>(which);
         QLabel* line = label(which);
-        line->setGeometry(designRect(labels[index]));
+        line->setGeometry(designRect(shell::layout::labels[index]));
         line->setText(cp932::toQString(game::texts::idleCaption(which)));
         line->setAutoFillBackground(true);
         // From the top-left, so that the ink stays put when the label first sizes to its text.
@@ -88,7 +97,7 @@ void TForm1::createTimer() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     // The coarse timer wanders by tens of milliseconds a tick; the minute must end on time.
     Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] { runHandler(&TForm1::Timer1Timer); });
 }
 
 void TForm1::bindCommands() {
@@ -101,7 +110,7 @@ void TForm1::bindCommands() {
             item, &QAction::triggered, this,
             [this, handler] {
                 if (QApplication::activeModalWidget() == nullptr) {
-                    (this->*handler)();
+                    runHandler(handler);
                 }
             },
             Qt::QueuedConnection);
@@ -110,6 +119,16 @@ void TForm1::bindCommands() {
     bind(K3, &TForm1::K3Click);
     bind(Exit1, &TForm1::Exit1Click);
     bind(M_Ver, &TForm1::M_VerClick);
+}
+
+void TForm1::runHandler(void (TForm1::*handler)()) {
+    // Qt's signal and slot code is not made to be thrown through: a failure is shown here, where
+    // the slot is entered, and the event loop goes on.
+    try {
+        (this->*handler)();
+    } catch (const std::exception& failure) {
+        ui::showError(failure.what());
+    }
 }
 
 void TForm1::bindKeyboard() {
@@ -306,10 +325,23 @@ void TForm1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
 }
 
+void TForm1::drawTheLinesAside() {
+    // The lines' faces load and their glyphs are drawn into the font cache while the window
+    // manager maps the window, not after it, when the first frame would wait for them: the lines
+    // keep the places and sizes of the design, so nothing measures their text before then.
+    for (const game::Label which : game::labels) {
+        QLabel* line = label(which);
+        QImage scratch(line->size(), QImage::Format_ARGB32_Premultiplied);
+        line->render(&scratch);
+    }
+}
+
 void TForm1::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        ui::centreFrameOnScreen(*this);
+    // Centred once, when first shown.
+    if (placement_) {
+        placement_->centreOnScreen();
+        placement_.reset();
+        QTimer::singleShot(0, this, &TForm1::drawTheLinesAside);
     }
     QMainWindow::showEvent(event);
 }

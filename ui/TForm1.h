@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompositionView.h"
+#include "FramePlacement.h"
 #include "GameWindow.h"
 #include "ShellCommands.h"
 #include "TypingGame.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace ui {
@@ -51,12 +53,16 @@ protected:
 
 private:
     // The constructor's steps, in order.
-    void applyDesign();
+    void applyLook();
+    void captionTheMenu();
+    void layOutTheLines();
     void nameTheSeparator();
     void createAnnouncer();
     void createTimer();
     void bindCommands();
     void bindKeyboard();
+    // Runs a command's or the timer's handler; a failure in it goes to the error display.
+    void runHandler(void (TForm1::*handler)());
 
     void type(int key, Qt::KeyboardModifiers modifiers, const QString& text);
     void FormKeyPress(const std::string& bytes);
@@ -64,6 +70,7 @@ private:
     bool inMenuMode() const;
     void enterMenuMode();
     void tellTheInputMethodWhereTheLetterIs();
+    void drawTheLinesAside();
 
     // Kept as the form's member: the menu's separator, named once and not used again.
     QAction* N1 = nullptr;
@@ -72,6 +79,6 @@ private:
     ui::Announcer* announcer_ = nullptr;
     ui::ShellCommands commands_;
     std::array<std::string, 4> captions_;
-    bool centred_ = false;
+    std::optional<ui::FramePlacement> placement_;
     game::TypingGame game_{*this};
 };

@@ -32,6 +32,9 @@ name=$(basename "$program")
 expect "window class" "$(xprop -id "$window" -notype WM_CLASS)" \
     "WM_CLASS = \"$name\", \"$(entry_value "$entry" StartupWMClass)\""
 expect "the entry's window class" "$(entry_value "$entry" StartupWMClass)" "$name"
-grep -q 'Icon (' <<<"$(xprop -id "$window" -len 8 _NET_WM_ICON)" || fail "the window has no icon"
+# The icon follows the window's first frame: a bounded wait for it.
+has_icon() { grep -q 'Icon (' <<<"$(xprop -id "$window" -len 8 _NET_WM_ICON)"; }
+for _ in $(seq 1 50); do has_icon && break; sleep 0.1; done
+has_icon || fail "the window has no icon"
 
 finish

@@ -155,7 +155,7 @@ private slots:
                                   cp932::fromQString(u"終了"));
              }},
             {QStringLiteral("about"), [&] { app::desktopCommands().about(form); }},
-            {QStringLiteral("error"), [] { app::showError("Timer unavailable"); }},
+            {QStringLiteral("error"), [] { ui::showError("Timer unavailable"); }},
         };
         const QString density = QString::number(form.devicePixelRatioF());
         const Sight sight =

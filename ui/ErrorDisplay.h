@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-namespace app {
+namespace ui {
 
 // The application's standard display of a failure: a modal box with the message and a full
 // stop, titled with the application title, with a stop icon and an OK button.
 void showError(std::string_view message);
 
-} // namespace app
+} // namespace ui
