@@ -1,8 +1,10 @@
 #include "Drill.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -19,6 +21,14 @@ void expect(QStringList& wrong, const char* what, bool holds) {
 }
 
 } // namespace
+
+Drill::Drill(TForm1& form) : form_(form) {
+    part<QTimer>("Timer1")->installEventFilter(&heldTicks_);
+}
+
+bool Drill::HeldTicks::eventFilter(QObject* watched, QEvent* event) {
+    return event->type() == QEvent::Timer || QObject::eventFilter(watched, event);
+}
 
 void Drill::tick() const {
     QMetaObject::invokeMethod(&form_, "Timer1Timer");

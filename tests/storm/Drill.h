@@ -3,13 +3,17 @@
 #include "FormParts.h"
 #include "TForm1.h"
 
+#include <QObject>
 #include <QString>
 
 // The drill's window as a player meets it: what it shows, read from its parts by name, whether
 // that all agrees with one of its two states, and its menu commands and countdown to drive.
 class Drill {
 public:
-    explicit Drill(TForm1& form) : form_(form) {}
+    // The drill's countdown ticks only when tick() says so: its own timer's ticks are held back,
+    // so that a check comparing the time line before and after a step never meets a tick that
+    // happened to fall due in between.
+    explicit Drill(TForm1& form);
 
     TForm1& form() const { return form_; }
     QWindow* window() const { return form_.windowHandle(); }
@@ -41,4 +45,10 @@ private:
     QString runningDisagreement() const;
 
     TForm1& form_;
+    // Swallows the timer's own events; tick() delivers each tick instead.
+    class HeldTicks : public QObject {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+    };
+    HeldTicks heldTicks_;
 };
