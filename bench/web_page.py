@@ -10,8 +10,10 @@ import sys
 import time
 import urllib.parse
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
+sys.path[:0] = [os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', folder)
+                for folder in ('web', 'support')]
 from page_support import Server, chromium  # noqa: E402
+from waiting import wait_for  # noqa: E402
 
 READY = """
 window.__bench = {};
@@ -80,9 +82,8 @@ def main():
         ready = []
         for _ in range(21):
             driver.get(server.url)
-            while driver.execute_script('return window.__bench.ready') is None:
-                time.sleep(0.01)
-            ready.append(driver.execute_script('return window.__bench.ready'))
+            ready.append(wait_for(lambda: driver.execute_script('return window.__bench.ready'),
+                                  'the page ready', accept=lambda value: value is not None, poll=0.01))
         print(f'web.ready_median_ms {statistics.median(ready):.1f}')
         print(f'web.ready_min_max_ms {min(ready):.1f}/{max(ready):.1f}')
 

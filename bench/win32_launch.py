@@ -15,7 +15,7 @@ import sys
 import time
 
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(root, "win32", "tests"))
+sys.path[:0] = [os.path.join(root, "win32", "tests"), os.path.join(root, "tests", "support")]
 build = os.environ.get("BUILD_DIR", os.path.join(root, "build"))
 os.environ.setdefault("MOJIPON_EXE", os.path.join(build, "win32", "cross", "mojipon.exe"))
 os.environ.setdefault("MOJIPON_WINE_DIR", os.path.join(build, "win32", "bench-wine"))

@@ -24,10 +24,7 @@ class AboutDuringGame(Scenario):
     def test_about_during_game(self):
         with Drill(self.program) as drill:
             drill.focus()
-            step("Start, a hit and a miss")
-            drill.start("I")
-            drill.hit()
-            drill.miss()
+            drill.start_with_a_hit_and_a_miss()
 
             step("About")
             drill.choose(ABOUT)

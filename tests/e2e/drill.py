@@ -221,6 +221,13 @@ class Drill:
         self.choose(START)
         self.wait_for_line(LETTER, first_letter)
 
+    def start_with_a_hit_and_a_miss(self):
+        """A game under way with one on each count: Start, then a hit and a miss."""
+        step("Start, a hit and a miss")
+        self.start("I")
+        self.hit()
+        self.miss()
+
     def focus(self):
         if os.environ.get("QT_QPA_PLATFORM") == "wayland":
             self._focus_compositor()

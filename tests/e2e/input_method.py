@@ -20,21 +20,12 @@ from drill import (  # noqa: E402
     ABORT, HITS, LETTER, MISSES, START, TIME, Drill, Scenario, darkest_and_lightest, expect, expect_equal,
     has_state, step, wait_until, wrong_letter,
 )
+from engine_keys import ABORTED, SETTLE_OFF, SETTLE_ON, KeysCase  # noqa: E402
 from input_engines import ENGINES  # noqa: E402
 
 
-# The first item of the Game menu during a game is Abort: chosen from the keyboard in menu mode,
-# it brings the lines back to idle.
-ABORTED = "Abort chosen"
-
-
 @dataclass
-class Case:
-    name: str
-    engine_on: bool
-    # The keys as xdotool names them, from the letter on show.
-    keys: object
-    expected: object  # hits and misses, or ABORTED
+class Case(KeysCase):
     letter: str = None  # the letter brought on show first
     # What the composition must show before the closing keys, the last ones, after which it is gone.
     composing: object = None
@@ -68,10 +59,6 @@ CASES = [
     Case("menu mode by Alt, engine on", True, lambda shown: ["alt", "Down", "Return"], ABORTED),
 ]
 
-# A key whose count shows that every key before it has been dealt with: Space on an empty
-# composition commits an ideographic space (81 40, two misses); with the engine off, a miss.
-SETTLE_ON = (["space"], (0, 2))
-SETTLE_OFF = (["q"], (0, 1))
 
 
 def counts(drill):

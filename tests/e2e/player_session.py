@@ -17,6 +17,8 @@ import tempfile
 # nobody:nogroup, present on every Debian system.
 PLAYER_ID = 65534
 INSIDE = "MOJIPON_PLAYER_SESSION"
+# What a test may be given to run: the program, or the page's site.
+HANDED = ("MOJIPON_PROGRAM", "MOJIPON_WEB_SITE")
 
 
 def as_player():
@@ -26,16 +28,22 @@ def as_player():
     return ["setpriv", f"--reuid={PLAYER_ID}", f"--regid={PLAYER_ID}", "--clear-groups"]
 
 
-def hand_over(folder, script, program):
-    """Copies the test's scripts (its own folder's and those on PYTHONPATH) and the program into
-    `folder`, since the checkout and the build folder may be closed to the player; returns the
-    copied script and program. The caller gives the player `folder`."""
+def hand_over(folder, script):
+    """Copies into `folder` the test's modules (its own folder's and those on PYTHONPATH) and what
+    HANDED names, since the checkout and the build folder may be closed to the player; returns the
+    module's name and those variables naming the copies. The caller gives the player `folder`."""
     for source in [os.path.dirname(os.path.abspath(script)), *filter(None, os.environ.get("PYTHONPATH", "").split(":"))]:
         for module in glob.glob(os.path.join(glob.escape(source), "*.py")):
             shutil.copy(module, folder)
-    copied_program = os.path.join(folder, os.path.basename(program))
-    shutil.copy2(program, copied_program)
-    return os.path.join(folder, os.path.basename(script)), copied_program
+    copies = {}
+    for name in filter(os.environ.get, HANDED):
+        original = os.environ[name]
+        copies[name] = os.path.join(folder, os.path.basename(os.path.normpath(original)))
+        if os.path.isdir(original):
+            shutil.copytree(original, copies[name])
+        else:
+            shutil.copy2(original, copies[name])
+    return os.path.splitext(os.path.basename(script))[0], copies
 
 
 def give_to_player(folder):
@@ -49,8 +57,8 @@ def give_to_player(folder):
 
 def enter(script):
     """Returns at once inside the session; outside, runs the tests of `script` (a module's
-    __file__) inside one and exits with their status. The program and the artifacts folder are
-    MOJIPON_PROGRAM's and MOJIPON_ARTIFACTS'."""
+    __file__) inside one and exits with their status. The artifacts folder is
+    MOJIPON_ARTIFACTS'."""
     if os.environ.get(INSIDE) == "1":
         return
     artifacts = os.environ["MOJIPON_ARTIFACTS"]
@@ -60,12 +68,12 @@ def enter(script):
         given = os.path.join(home, "given")
         os.mkdir(kept)
         os.mkdir(given)
-        script, program = hand_over(given, script, os.environ["MOJIPON_PROGRAM"])
+        module, copies = hand_over(given, script)
         give_to_player(home)
         os.chmod(home, 0o700)
         environment = {name: value for name, value in os.environ.items() if name.startswith("MOJIPON_")} | {
             INSIDE: "1",
-            "MOJIPON_PROGRAM": program,
+            **copies,
             "MOJIPON_ARTIFACTS": kept,
             "HOME": home,
             "XDG_RUNTIME_DIR": home,
@@ -77,7 +85,6 @@ def enter(script):
             "DISPLAY": os.environ["DISPLAY"],
             "LANG": "C.UTF-8",
         }
-        module = os.path.splitext(os.path.basename(script))[0]
         command = [*as_player(), "env", "-i", *(f"{k}={v}" for k, v in environment.items()),
                    "dbus-run-session", "--", sys.executable, "-B", "-m", "unittest", "-v", module]
         status = subprocess.run(command, cwd=given).returncode

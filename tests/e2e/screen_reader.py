@@ -43,10 +43,17 @@ SPEECHD_CONF = 'AudioOutputMethod "alsa"\n'
 ASOUNDRC = 'pcm.!default {{ type file; slave.pcm "null"; file "{audio}"; format "raw" }}\n'
 
 
-def run_as_player(script, program, artifacts):
-    """Runs the tests of `script` (a module's __file__) on `program` as the player, on a session
-    bus of its own, with AS_PLAYER set; then keeps their logs in `artifacts` and returns their exit
-    status."""
+def enter(script):
+    """Returns at once in the player's run; outside, runs the tests of `script` (a module's
+    __file__) as the player and exits with their status."""
+    if os.environ.get(AS_PLAYER) != "1":
+        sys.exit(run_as_player(script, os.environ["MOJIPON_ARTIFACTS"]))
+
+
+def run_as_player(script, artifacts):
+    """Runs the tests of `script` (a module's __file__) as the player, on a session bus of its own,
+    with AS_PLAYER set, given copies of what the test was given (see player_session.hand_over);
+    then keeps their logs in `artifacts` and returns their exit status."""
     base = os.path.realpath(os.environ.get("TMPDIR", "/tmp"))
     base = subprocess.run(["mktemp", "-d", f"{base}/screen-reader.XXXXXX"], capture_output=True, text=True,
                           check=True).stdout.strip()
@@ -56,7 +63,7 @@ def run_as_player(script, program, artifacts):
     os.makedirs(runtime, mode=0o700)
     os.makedirs(out)
     os.makedirs(given)
-    script, program = hand_over(given, script, program)
+    module, copies = hand_over(given, script)
     # The player's desktop speaks Japanese, as the drill does; the locale is made for the run.
     locales = os.path.join(base, "locale")
     os.makedirs(locales)
@@ -77,14 +84,13 @@ def run_as_player(script, program, artifacts):
         "XDG_CACHE_HOME": os.path.join(home, ".cache"),
         "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
         "TMPDIR": runtime,
-        "MOJIPON_PROGRAM": program,
+        **copies,
         "MOJIPON_ARTIFACTS": out,
         AS_PLAYER: "1",
     }
     try:
         status = subprocess.run(
-            [*as_player(), "dbus-run-session", "--", sys.executable, "-B", "-m", "unittest", "-v",
-             os.path.splitext(os.path.basename(script))[0]],
+            [*as_player(), "dbus-run-session", "--", sys.executable, "-B", "-m", "unittest", "-v", module],
             env=env,
             cwd=given,
             stdin=subprocess.DEVNULL,

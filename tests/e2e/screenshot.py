@@ -14,10 +14,7 @@ class Screenshot(Scenario):
         shot = os.path.join(self.artifacts, "game-window.png")
         with Drill(self.program) as drill:
             drill.focus()
-            step("Start, a hit and a miss")
-            drill.start("I")
-            drill.hit()
-            drill.miss()
+            drill.start_with_a_hit_and_a_miss()
 
             letter_area = drill.lines[LETTER].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 

@@ -97,5 +97,5 @@ class SpokenGame(Scenario):
         if os.environ.get(AS_PLAYER) == "1":
             play(self.program, self.artifacts)
         else:
-            status = run_as_player(__file__, self.program, self.artifacts)
+            status = run_as_player(__file__, self.artifacts)
             self.assertEqual(status, 0, "the game played by ear by the player (its report is above)")

@@ -2,44 +2,32 @@
 Chromium, and what the page judged of each commit read from its lines; the composition it draws
 seen in Chromium's own picture of the page, kept with the screen's in the artifacts.
 
-Usage: web_input_method.py SITE ARTIFACTS. mozc will not run as root, so the engine, the server
-and Chromium run as an ordinary user on a session of its own (see player_session), from copies
-of the scripts and of the site that user can read (see readable_copy).
+The site is MOJIPON_WEB_SITE's. mozc will not run as root, so the engine, the server and
+Chromium run as an ordinary user on a session of its own, from copies of the scripts and of the
+site that user can read (see player_session).
 """
 
 import os
 import subprocess
-import sys
 import unittest
 from dataclasses import dataclass
 
-import readable_copy
+import player_session
 
-readable_copy.run_from_copy(1)
-
-import player_session  # noqa: E402
-
-player_session.enter()
+player_session.enter(__file__)
 
 from drill import darkest_and_lightest, wrong_letter  # noqa: E402
+from engine_keys import ABORTED, SETTLE_OFF, SETTLE_ON, KeysCase  # noqa: E402
 from input_engines import Fcitx5  # noqa: E402
+from waiting import wait_for  # noqa: E402
 from web_page import HIT_PREFIX, IDLE_LETTER, MISS_PREFIX, TIME_PREFIX, Page, Server  # noqa: E402
 
-SITE, ARTIFACTS = sys.argv[1], sys.argv[2]
+SITE, ARTIFACTS = os.environ["MOJIPON_WEB_SITE"], os.environ["MOJIPON_ARTIFACTS"]
 IDLE_LINES = (IDLE_LETTER, HIT_PREFIX, MISS_PREFIX, TIME_PREFIX)
 
 
-# Abort chosen from the keyboard in menu mode, which brings the lines back to idle.
-ABORTED = "Abort chosen"
-
-
 @dataclass
-class Case:
-    name: str
-    engine_on: bool
-    # The keys as xdotool names them, from the letter on show.
-    keys: object
-    expected: object  # hits and misses, or ABORTED
+class Case(KeysCase):
     # Letters that must not be on show when the keys are typed, as they would change the count.
     not_on_show: str = ""
     # What the page must draw as the composition before the last key, which closes it.
@@ -77,10 +65,6 @@ CASES = [
          composing=lambda shown: "か"),
 ]
 
-# A key whose count shows that every key before it has been dealt with: Space on an empty
-# composition commits an ideographic space (81 40, two misses); with the engine off, a miss.
-SETTLE_ON = (["space"], (0, 2))
-SETTLE_OFF = (["q"], (0, 1))
 
 
 def changed_pixels(one, other, area):
@@ -112,8 +96,7 @@ class WebInputMethodTest(unittest.TestCase):
         return self.page.text("composition")
 
     def wait_for_counts(self, wanted):
-        self.page.wait_until(lambda: f"counts {wanted} (lines are {self.page.lines()})",
-                             lambda: self.page.counts() == wanted)
+        wait_for(lambda: self.page.counts() == wanted, lambda: f"counts {wanted} (lines are {self.page.lines()})")
 
     def settle(self, before, expected):
         """Types the settling key and waits for the counts the case and that key make; returns the
@@ -134,7 +117,7 @@ class WebInputMethodTest(unittest.TestCase):
         while self.page.text("Label1") in case.not_on_show:
             hits = self.page.counts()[0]
             self.page.key(self.page.text("Label1").lower())
-            self.page.wait_until("the hit counted", lambda: self.page.counts()[0] == hits + 1)
+            wait_for(lambda: self.page.counts()[0] == hits + 1, "the hit counted")
         self.engine.switch(case.engine_on)
 
     def test_commits_are_judged_as_their_bytes(self):
@@ -146,19 +129,18 @@ class WebInputMethodTest(unittest.TestCase):
                 keys = case.keys(shown)
                 if case.expected == ABORTED:
                     self.page.key(*keys)
-                    self.page.wait_until(lambda: f"idle lines (lines are {self.page.lines()})",
-                                         lambda: self.page.lines() == IDLE_LINES)
+                    wait_for(lambda: self.page.lines() == IDLE_LINES, lambda: f"idle lines (lines are {self.page.lines()})")
                     print(f"{case.name:<46} {' '.join(keys):<20} {shown} -> idle", flush=True)
                     continue
                 if case.composing:
                     opening, closing = keys[:-1], keys[-1:]
                     self.page.key(*opening)
                     wanted = case.composing(shown)
-                    self.page.wait_until(lambda: f"composition {wanted!r} (showing {self.composition()!r})",
-                                         lambda: self.composition() == wanted)
+                    wait_for(lambda: self.composition() == wanted,
+                             lambda: f"composition {wanted!r} (showing {self.composition()!r})")
                     self.assertEqual(self.page.counts(), before, "counts while composing")
                     self.page.key(*closing)
-                    self.page.wait_until("the composition gone", lambda: not self.composition())
+                    wait_for(lambda: not self.composition(), "the composition gone")
                 else:
                     self.page.key(*keys)
                 observed = self.settle(before, case.expected)
@@ -169,7 +151,7 @@ class WebInputMethodTest(unittest.TestCase):
         self.prepare(Case("", True, None, None))
         before = self.page.screenshot(os.path.join(ARTIFACTS, "web-input-method-before.png"))
         self.page.key("k", "a")
-        self.page.wait_until("composition か", lambda: self.composition() == "か")
+        wait_for(lambda: self.composition() == "か", "composition か")
         during = self.page.screenshot(os.path.join(ARTIFACTS, "web-input-method-page.png"))
         # The whole screen too, with the engine's own candidate window if it shows one.
         subprocess.run(["import", "-window", "root", os.path.join(ARTIFACTS, "web-input-method.png")], check=True)
@@ -190,8 +172,5 @@ class WebInputMethodTest(unittest.TestCase):
                         f"{lightest})")
         self.assertEqual(changed_pixels(before, during, letter), 0, "pixels of the letter changed while composing")
         self.page.key("Escape")
-        self.page.wait_until("the composition gone", lambda: not self.composition())
+        wait_for(lambda: not self.composition(), "the composition gone")
 
-
-if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)

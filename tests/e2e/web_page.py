@@ -6,34 +6,17 @@ Chromium runs as the unprivileged user the test runs as (see player_session), so
 sandbox, in a fresh profile of its own.
 """
 
-import os
 import subprocess
-import sys
-import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.wait import WebDriverWait
 
-sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
-from page_support import Server  # noqa: E402,F401 (the page's own server, for the tests here)
+from page_support import Server, chromium  # noqa: F401 (the page's own server, for the tests here)
+from waiting import wait_for
 
-WAIT_SECONDS = 15.0
 # From Start to the summary: 60 one-second ticks, with room for a busy machine.
 GAME_SECONDS = 90.0
 HIT_PREFIX, MISS_PREFIX, TIME_PREFIX = "正解数：", "まちがえた数：", "のこり時間："
 IDLE_LETTER = "？"
-
-
-def chromium_options(*extra_flags):
-    options = webdriver.ChromeOptions()
-    profile = tempfile.mkdtemp(prefix="chromium-profile-", dir=os.environ.get("HOME"))
-    flags = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--no-first-run", f"--user-data-dir={profile}", "--window-size=800,600", *extra_flags]
-    for flag in flags:
-        options.add_argument(flag)
-    return options
 
 
 class Page:
@@ -41,7 +24,7 @@ class Page:
 
     def __init__(self, address, *extra_flags):
         self.address = address
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=chromium_options(*extra_flags))
+        self.driver = chromium(headless=False, flags=extra_flags)
         try:
             self.load()
             window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "chromium"],
@@ -54,18 +37,10 @@ class Page:
     def load(self):
         """The page loaded afresh, idle."""
         self.driver.get(self.address)
-        self.wait_until("the idle letter", lambda: self.text("Label1") == IDLE_LETTER)
+        wait_for(lambda: self.text("Label1") == IDLE_LETTER, "the idle letter")
 
     def close(self):
         self.driver.quit()
-
-    def wait_until(self, what, probe, timeout=WAIT_SECONDS):
-        """probe()'s first true value; fails naming `what` (a text, or a function giving one when
-        the time is up) if none comes in time."""
-        try:
-            return WebDriverWait(self.driver, timeout, poll_frequency=0.02).until(lambda _: probe())
-        except Exception as failure:
-            raise AssertionError(f"no {what() if callable(what) else what} within {timeout:g} s") from failure
 
     def text(self, element_id):
         return self.driver.find_element(By.ID, element_id).text
@@ -90,7 +65,7 @@ class Page:
         """Start chosen on a page loaded afresh."""
         self.load()
         self.choose("K1", "K2")
-        self.wait_until("the first letter", lambda: self.text("Label1") != IDLE_LETTER)
+        wait_for(lambda: self.text("Label1") != IDLE_LETTER, "the first letter")
 
     def key(self, *keys):
         """Keys as xdotool names them, through the X server to whatever has the focus."""

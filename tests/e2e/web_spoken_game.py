@@ -5,24 +5,22 @@ page's live region. What Orca said is taken from its own log and must be exactly
 expects, key echo included; the timeline of the run is kept in
 build/artifacts/web-spoken-game.txt.
 
-Usage: web_spoken_game.py SITE ARTIFACTS. Run as root, the game is played by an unprivileged user
-on a session of its own (see screen_reader), from copies of the scripts and of the site that user
-can read (see readable_copy).
+The site is MOJIPON_WEB_SITE's. Run as root, the game is played by an unprivileged user on a
+session of its own, from copies of the scripts and of the site that user can read (see
+screen_reader).
 """
 
 import os
 import subprocess
-import sys
 import time
 import unittest
 
-import readable_copy
+import screen_reader
 
-# The player's session (see main) starts the copy again, without the environment it came with.
-if "--player" not in sys.argv:
-    readable_copy.run_from_copy(1)
+screen_reader.enter(__file__)
 
 from spoken_game import MINUTE, Case, write_timeline  # noqa: E402
+from waiting import wait_for  # noqa: E402
 from web_page import TIME_PREFIX, Page, Server  # noqa: E402
 
 ENTRY = "モジポン Ver0.04 エントリ."
@@ -49,19 +47,17 @@ QUIET_SECONDS = 3.0
 def play(site, out):
     """One game by ear; returns each case with the moment of its action and what Orca said from
     then until the next case began, and keeps that timeline in `out`."""
-    from screen_reader import ScreenReader
-
     server = Server(site)
     reader = None
     page = None
     windows = []  # each case, the moment it began, the moment the next began, its action's
     try:
-        reader = ScreenReader(out)
+        reader = screen_reader.ScreenReader(out)
         page = Page(server.url, "--force-renderer-accessibility")
         # Orca has read the page once it has said the typing field and then nothing for a moment.
         reader.wait_for(ENTRY, since=0)
-        page.wait_until("Orca quiet after the page's load", lambda: time.time() - reader.said_since(0)[-1].when
-                        > QUIET_SECONDS, timeout=30)
+        wait_for(lambda: time.time() - reader.said_since(0)[-1].when > QUIET_SECONDS, "Orca quiet after the page's load",
+                 timeout=30)
         start = time.time()
         for case in CASES:
             print(case.name, flush=True)
@@ -70,7 +66,7 @@ def play(site, out):
                 windows[-1][2] = begun
             windows.append([case, begun, None, begun])
             if case.line:
-                page.wait_until(f"line {case.line!r}", lambda: page.text("Label4") == case.line, MINUTE)
+                wait_for(lambda: page.text("Label4") == case.line, f"line {case.line!r}", timeout=MINUTE)
             elif case.typed:
                 subprocess.run(["xdotool", "type", "--delay", "100", case.typed], check=True)
             else:
@@ -98,7 +94,7 @@ def play(site, out):
 
 
 class WebSpokenGameTest(unittest.TestCase):
-    site = out = None
+    site, out = os.environ["MOJIPON_WEB_SITE"], os.environ["MOJIPON_ARTIFACTS"]
 
     @classmethod
     def setUpClass(cls):
@@ -120,15 +116,3 @@ class WebSpokenGameTest(unittest.TestCase):
         self.assertTrue(any("正解数：1" in text and "まちがえた数：1" in text for text in texts),
                         f"the summary's lines among what Orca said when the box opened: {texts}")
 
-
-def main():
-    if "--player" in sys.argv:
-        WebSpokenGameTest.site, WebSpokenGameTest.out = sys.argv[2], sys.argv[3]
-        unittest.main(argv=sys.argv[:1], verbosity=2)
-    from screen_reader import run_as_player
-
-    site, artifacts = sys.argv[1], sys.argv[2]
-    sys.exit(run_as_player(os.path.abspath(__file__), ["--player", site], artifacts))
-
-
-main()

@@ -1,8 +1,11 @@
 """What the page's tests share: the built site served on 127.0.0.1 by a server of the test's own,
-and a headless Chromium on it, driven through chromedriver."""
+and Chromium on it (headless unless asked), driven through chromedriver."""
+import atexit
 import os
 import re
+import shutil
 import subprocess
+import tempfile
 import unittest
 
 from selenium import webdriver
@@ -34,13 +37,20 @@ class Server:
             self.process.wait(timeout=10)
 
 
-def chromium(headless=True, device_scale_factor=None, size=(800, 600), app=None):
+def chromium(headless=True, device_scale_factor=None, size=(800, 600), app=None, flags=()):
+    """Chromium quiet on the network, in a fresh profile removed when the test process ends, with
+    its sandbox unless this runs as root (where Chromium refuses it)."""
     options = webdriver.ChromeOptions()
+    profile = tempfile.mkdtemp(prefix='chromium-profile-')
+    atexit.register(shutil.rmtree, profile, ignore_errors=True)
+    for flag in ('--disable-background-networking', '--disable-component-update', '--disable-sync',
+                 '--no-first-run', f'--user-data-dir={profile}', f'--window-size={size[0]},{size[1]}',
+                 *flags):
+        options.add_argument(flag)
     if headless:
         options.add_argument('--headless=new')
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')
-    options.add_argument(f'--window-size={size[0]},{size[1]}')
     if app:
         # An app window, as an installed page opens in: its display mode is standalone.
         options.add_argument(f'--app={app}')

@@ -89,7 +89,7 @@ class InstallerTest(unittest.TestCase):
             self.assertEqual(target.lower(), (programs + r"\mojipon.exe").lower())
             entry = registry_values(UNINSTALL_KEY)
             self.assertEqual(entry["DisplayName"], "モジポン")
-            self.assertEqual(entry["DisplayVersion"], "0.4.0")
+            self.assertEqual(entry["DisplayVersion"], os.environ["MOJIPON_VERSION"])
             self.assertEqual(entry["Publisher"], "The Mojipon developers")
             self.assertEqual(entry["DisplayIcon"].lower(), (programs + r"\mojipon.exe,0").lower())
             self.assertEqual(entry["UninstallString"].lower(),

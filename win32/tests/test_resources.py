@@ -58,13 +58,16 @@ class ResourcesTest(unittest.TestCase):
             copyright_line = next(line.strip() for line in licence if line.startswith("Copyright"))
         self.assertEqual(texts["ProductName"], "モジポン")
         self.assertEqual(texts["FileDescription"], "モジポン")
-        self.assertEqual(texts["ProductVersion"], "0.4.0")
-        self.assertEqual(texts["FileVersion"], "0.4.0")
+        self.assertEqual(texts["ProductVersion"], os.environ["MOJIPON_VERSION"])
+        self.assertEqual(texts["FileVersion"], os.environ["MOJIPON_VERSION"])
         self.assertEqual(texts["LegalCopyright"], copyright_line)
         fixed = next(value for key, value, _ in blocks if key == "VS_VERSION_INFO")
         signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed)
         self.assertEqual(signature, 0xFEEF04BD)
-        self.assertEqual((file_ms, file_ls, product_ms, product_ls), (4, 0, 4, 0))
+        parts = [int(part) for part in os.environ["MOJIPON_VERSION"].split(".")]
+        major, minor, patch, tweak = (parts + [0, 0, 0])[:4]
+        packed = (major << 16 | minor, patch << 16 | tweak)
+        self.assertEqual((file_ms, file_ls, product_ms, product_ls), packed * 2)
 
     def test_manifest(self):
         manifest = resource(24, 1).decode("utf-8")

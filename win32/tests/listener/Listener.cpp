@@ -6,13 +6,15 @@
 // It writes "ready" once hooked. It also answers one command read from standard input:
 //   box -> "box TITLEHEX NAMEHEX..." for the message box shown on top: its title, and the name of
 //          each of its controls read through their accessible objects; or "none"
+#include "HexAnswer.h"
+#include "ShownBox.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
 
 #include <cstdio>
 #include <cstring>
-#include <cwchar>
 #include <deque>
 #include <iterator>
 #include <string>
@@ -42,16 +44,6 @@ const char* eventName(DWORD event) {
     default:
         return "other";
     }
-}
-
-std::string hex(const std::string& bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text = bytes.empty() ? "-" : "";
-    for (const unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xF];
-    }
-    return text;
 }
 
 std::string utf8(const wchar_t* text, int length) {
@@ -95,19 +87,8 @@ void tell(const Event& event) {
     }
     std::printf("event %lu %s %llx %s %d %s\n", event.time, eventName(event.event),
                 static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(event.window)),
-                utf8(className, -1).c_str(), GetDlgCtrlID(event.window), hex(name).c_str());
+                utf8(className, -1).c_str(), GetDlgCtrlID(event.window), tools::hex(name).c_str());
     std::fflush(stdout);
-}
-
-// Top-level windows come in Z order, so the first shown box is the one on top.
-BOOL CALLBACK findShownBox(HWND window, LPARAM found) {
-    wchar_t name[16];
-    if (!IsWindowVisible(window) || GetClassNameW(window, name, std::size(name)) == 0 ||
-        std::wcscmp(name, L"#32770") != 0) {
-        return TRUE;
-    }
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
 }
 
 // A window's name as a screen reader reads it through the window's accessible object. The
@@ -128,20 +109,20 @@ std::string accessibleName(HWND window, LONG object) {
 }
 
 BOOL CALLBACK readChild(HWND child, LPARAM answer) {
-    *reinterpret_cast<std::string*>(answer) += ' ' + hex(accessibleName(child, OBJID_CLIENT));
+    *reinterpret_cast<std::string*>(answer) +=
+        ' ' + tools::hex(accessibleName(child, OBJID_CLIENT));
     return TRUE;
 }
 
 // The box's title, then the name of each of its controls as a screen reader reads it.
 std::string box() {
-    HWND box = nullptr;
-    EnumWindows(findShownBox, reinterpret_cast<LPARAM>(&box));
+    const HWND box = tools::shownBox();
     if (box == nullptr) {
         return "none";
     }
     wchar_t title[256] = L"";
     GetWindowTextW(box, title, static_cast<int>(std::size(title)));
-    std::string answer = "box " + hex(utf8(title, -1).c_str());
+    std::string answer = "box " + tools::hex(utf8(title, -1).c_str());
     EnumChildWindows(box, readChild, reinterpret_cast<LPARAM>(&answer));
     return answer;
 }

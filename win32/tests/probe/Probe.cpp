@@ -12,31 +12,22 @@
 //             "none"
 //   endsession -> "endsession R..." after asking each top-level window of the drill whether the
 //             session may end (R its answer), then tells each that it ends
-// Texts go out as hex so that code page 932 bytes and line feeds pass unchanged.
+// Texts go out as hex (see HexAnswer.h).
 #include "Cp932Wide.h"
+#include "HexAnswer.h"
 #include "LabelIds.h"
+#include "ShownBox.h"
 #include "WindowTexts.h"
 
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
-#include <cwchar>
 #include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string hex(const std::string& bytes) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text = bytes.empty() ? "-" : "";
-    for (const unsigned char byte : bytes) {
-        text += digits[byte >> 4];
-        text += digits[byte & 0xF];
-    }
-    return text;
-}
 
 // As code page 932 bytes, whatever the system's ANSI code page.
 std::string windowText(HWND window) {
@@ -96,26 +87,14 @@ template <typename Describe> std::string ofLines(const char* command, Describe d
     return answer;
 }
 
-// Top-level windows come in Z order, so the first shown box is the one on top.
-BOOL CALLBACK findShownBox(HWND window, LPARAM found) {
-    wchar_t name[16];
-    if (!IsWindowVisible(window) || GetClassNameW(window, name, std::size(name)) == 0 ||
-        std::wcscmp(name, L"#32770") != 0) {
-        return TRUE;
-    }
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
 std::string box() {
-    HWND box = nullptr;
-    EnumWindows(findShownBox, reinterpret_cast<LPARAM>(&box));
+    const HWND box = tools::shownBox();
     if (box == nullptr) {
         return "none";
     }
     BoxContents contents;
     EnumChildWindows(box, readBoxChild, reinterpret_cast<LPARAM>(&contents));
-    return "box " + hex(windowText(box)) + ' ' + hex(contents.text) + ' ' +
+    return "box " + tools::hex(windowText(box)) + ' ' + tools::hex(contents.text) + ' ' +
            (contents.icon ? '1' : '0');
 }
 
@@ -133,7 +112,7 @@ std::string owner() {
         return "none";
     }
     const HWND owner = GetWindow(window, GW_OWNER);
-    return "owner " + hex(owner != nullptr ? windowText(owner) : std::string()) + ' ' +
+    return "owner " + tools::hex(owner != nullptr ? windowText(owner) : std::string()) + ' ' +
            (IsWindowEnabled(window) ? '1' : '0') + ' ' +
            (GetForegroundWindow() == window ? '1' : '0');
 }
@@ -183,7 +162,7 @@ int main() {
         command[std::strcspn(command, "\r\n")] = '\0';
         const std::string answer =
             std::strcmp(command, "lines") == 0
-                ? ofLines(command, [](HWND label) { return hex(windowText(label)); })
+                ? ofLines(command, [](HWND label) { return tools::hex(windowText(label)); })
             : std::strcmp(command, "places") == 0     ? ofLines(command, place)
             : std::strcmp(command, "box") == 0        ? box()
             : std::strcmp(command, "client") == 0     ? client()
