@@ -34,7 +34,7 @@ class Server:
             self.process.wait(timeout=10)
 
 
-def chromium(headless=True, device_scale_factor=None, size=(800, 600), app=None):
+def chromium(headless=True, device_scale_factor=None, size=(800, 600), app=None, flags=()):
     options = webdriver.ChromeOptions()
     if headless:
         options.add_argument('--headless=new')
@@ -46,6 +46,8 @@ def chromium(headless=True, device_scale_factor=None, size=(800, 600), app=None)
         options.add_argument(f'--app={app}')
     if device_scale_factor:
         options.add_argument(f'--force-device-scale-factor={device_scale_factor}')
+    for flag in flags:
+        options.add_argument(flag)
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
 
 
