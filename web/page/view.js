@@ -84,8 +84,8 @@ var Module = (() => {
     const message = box.querySelector('.boxMessage');
     message.setAttribute('aria-labelledby', titleId);
     box.querySelector('.boxOk').addEventListener('click', () => box.close());
-    // Return is OK's before OK has the focus too.
-    message.addEventListener('keydown', (event) => {
+    // Return is OK's before OK has the focus too, taken as a button takes it (its keypress).
+    message.addEventListener('keypress', (event) => {
       if (event.key === 'Enter' && event.target === message) {
         box.close();
       }
