@@ -1,9 +1,9 @@
 """A whole game on the page played by ear with Orca in headful Chromium: the menu by keys, the
 first letter at Start, the next letter after a hit, the count after a miss, two moments of the
-countdown, the summary box, and the question mark back at idle, all but the box told by the
-page's live region. What Orca said is taken from its own log and must be exactly what a case
-expects, key echo included; the timeline of the run is kept in
-build/artifacts/web-spoken-game.txt.
+countdown and the question mark back at idle, told by the page's live region; the About box and
+the summary box, each read once as a desktop message box is, with the focus on OK. What Orca said
+is taken from its own log and must be exactly what a case expects, key echo included; the
+timeline of the run is kept in build/artifacts/web-spoken-game.txt.
 
 The site is MOJIPON_WEB_SITE's. Run as root, the game is played by an unprivileged user on a
 session of its own, from copies of the scripts and of the site that user can read (see
@@ -24,21 +24,28 @@ from waiting import wait_for  # noqa: E402
 from web_page import TIME_PREFIX, Page, Server  # noqa: E402
 
 ENTRY = "モジポン Ver0.04 エントリ."
-SUMMARY = "the summary box"
+ABOUT, SUMMARY = "the About box", "the summary box"
+BOXES = (ABOUT, SUMMARY)
+OK = "OK プッシュボタン."
 CASES = [
     Case("F10: the menu bar", ["F10 ", "ゲーム 畳んだ状態.", "opens menu"], keys=["F10"]),
+    Case("Right: the Help menu", ["ヘルプ 畳んだ状態.", "opens menu"], keys=["Right"]),
+    Case("Down: the Help menu opens on About", ["メニュー.", "バージョン情報."], keys=["Down"]),
+    # What is said of a box is checked on its own, below.
+    Case(ABOUT, [OK], keys=["Return"]),
+    Case("Return: the About box closes", ["return ", ENTRY], keys=["Return"]),
+    Case("F10: the menu bar again", ["F10 ", "ゲーム 畳んだ状態.", "opens menu"], keys=["F10"]),
     Case("Down: the Game menu opens on Start", ["メニュー.", "スタート."], keys=["Down"]),
     Case("Return: Start, and the first letter", ["return ", ENTRY, "I"], keys=["Return"]),
     Case("a hit: the next letter", ["i ", "Y"], typed="i"),
     Case("a miss: the count of misses", ["q ", "1"], typed="q"),
     Case("30 seconds left, then the letter", ["のこり時間：30秒 Y"], line=TIME_PREFIX + "30秒"),
     Case("10 seconds left, then the letter", ["のこり時間：10秒 Y"], line=TIME_PREFIX + "10秒"),
-    # What is said of the box is checked on its own, below.
-    Case(SUMMARY, [], line=TIME_PREFIX + "0秒"),
+    Case(SUMMARY, [OK], line=TIME_PREFIX + "0秒"),
     Case("Return: the box closes, back to idle", ["return ", ENTRY, "？"], keys=["Return"]),
 ]
 # The Game menu's collapse, said when Orca takes the menu's state change before the focus has
-# moved to the typing field, as it does now and then; said or not, the player loses nothing.
+# moved to the typing field; the page moves the focus first, so it is not said any more.
 MAY_SAY = "畳んだ状態"
 # How long a moment without an expected utterance is given to show that nothing else is said.
 QUIET_SECONDS = 3.0
@@ -51,6 +58,7 @@ def play(site, out):
     reader = None
     page = None
     windows = []  # each case, the moment it began, the moment the next began, its action's
+    shown = {}  # each box's title and text as the page shows them
     try:
         reader = screen_reader.ScreenReader(out)
         page = Page(server.url, "--force-renderer-accessibility")
@@ -75,7 +83,11 @@ def play(site, out):
             # Orca speaks everything a case expects before the next case begins.
             for text in case.said:
                 reader.wait_for(text, since=begun)
-            if not case.said:
+            if case.name in BOXES:
+                shown[case.name] = page.driver.execute_script(
+                    "const box = document.querySelector('dialog[open]');"
+                    "return [box.querySelector('.boxTitle').textContent, box.querySelector('.boxText').textContent]")
+                # Time enough for anything said a second time.
                 time.sleep(QUIET_SECONDS)
     finally:
         timeline = [(case, acted, [u for u in reader.said_since(begun) if ended is None or u.when < ended])
@@ -90,7 +102,7 @@ def play(site, out):
         for name in os.listdir(out):
             if name.endswith(".log"):
                 os.rename(os.path.join(out, name), os.path.join(out, "web-" + name))
-    return timeline
+    return timeline, shown
 
 
 class WebSpokenGameTest(unittest.TestCase):
@@ -98,21 +110,29 @@ class WebSpokenGameTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.timeline = play(cls.site, cls.out)
+        cls.timeline, cls.shown = play(cls.site, cls.out)
 
     def test_each_step_is_spoken(self):
         for case, _, said in self.timeline:
-            if case.name != SUMMARY:
+            if case.name not in BOXES:
                 heard = [u.text for u in said if u.text != MAY_SAY]
                 self.assertEqual(heard, case.said, f"what Orca said for {case.name!r}")
 
-    # Orca 43 says nothing when the box opens: the modal box makes the typing field, where its
-    # focus was, vanish from the accessibility tree, and its web script then moves its focus to
-    # OK without speaking it.
-    @unittest.expectedFailure
-    def test_the_summary_box_is_spoken(self):
-        said = next(said for case, _, said in self.timeline if case.name == SUMMARY)
-        texts = [u.text for u in said]
-        self.assertTrue(any("正解数：1" in text and "まちがえた数：1" in text for text in texts),
-                        f"the summary's lines among what Orca said when the box opened: {texts}")
+    def test_the_menu_closing_is_not_said(self):
+        heard = [u.text for _, _, said in self.timeline for u in said]
+        self.assertNotIn(MAY_SAY, heard)
+
+    def test_each_box_is_spoken_once_with_its_title_and_text_and_its_keys_stay_with_it(self):
+        # As a message box on the desktop: the title and the text as the box shows them, then OK;
+        # nothing twice, and no switch to browse mode (in which Orca would take the arrows and
+        # letters for reading the page). Orca ends an utterance that has no stop of its own with one.
+        for name in BOXES:
+            with self.subTest(name):
+                title, text = self.shown[name]
+                said = next(said for case, _, said in self.timeline if case.name == name)
+                heard = [u.text for u in said if u.text != "return "]
+                self.assertIn(heard[:1], ([f"{title} {text}"], [f"{title} {text}."]), f"the message at {name}")
+                self.assertEqual(heard[1:], [OK], f"what Orca said after the message at {name}")
+        summary = self.shown[SUMMARY]
+        self.assertEqual(summary, ["終了", "正解数：1\nまちがえた数：1"])
 

@@ -75,10 +75,11 @@ class AccessibilityTree(PageTest):
         self.wait_until(lambda: len(self.boxes()) == 1)
         dialogs = [n for n in self.tree() if value(n, 'role') == 'dialog']
         self.assertEqual([value(n, 'name') for n in dialogs], ['バージョン情報'])
-        focused = [n for n in self.tree()
-                   if prop(n, 'focused') and value(n, 'role') != 'RootWebArea']
-        self.assertEqual([(value(n, 'role'), value(n, 'name')) for n in focused],
-                         [('button', 'OK')])
+        # The message has the focus first, for a screen reader to read it, and OK a moment later.
+        def focused():
+            return [(value(n, 'role'), value(n, 'name')) for n in self.tree()
+                    if prop(n, 'focused') and value(n, 'role') != 'RootWebArea']
+        self.wait_until(lambda: focused() == [('button', 'OK')])
         # The window under the box is out of reach.
         self.assertEqual(self.named('menubar'), [])
 

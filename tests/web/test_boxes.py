@@ -20,7 +20,8 @@ class AboutBox(PageTest):
         self.assertEqual(len(lines), 6)
         self.assertEqual(lines[:2], ['モジポンVer 0.04', ''])
         self.assertTrue(all(lines[2:]))
-        self.assertEqual(self.js('return document.activeElement.className'), 'boxOk')
+        # OK takes the focus once the message has been read as the focus (a frame later).
+        self.wait_until(lambda: self.js('return document.activeElement.className') == 'boxOk')
 
     def test_ok_closes_by_return_escape_and_the_pointer(self):
         closers = {

@@ -67,21 +67,41 @@ var Module = (() => {
     }
   }
   let boxCount = 0;
+  const okFocusDelayMs = 250;
   function openBox(text, title) {
     leaveMenuMode(false);
     const box = byId('boxTemplate').content.firstElementChild.cloneNode(true);
     boxCount += 1;
     const titleId = `boxTitle${boxCount}`;
-    const textId = `boxText${boxCount}`;
     box.querySelector('.boxTitle').id = titleId;
     box.querySelector('.boxTitle').textContent = title;
-    box.querySelector('.boxText').id = textId;
     box.querySelector('.boxText').textContent = text;
-    box.setAttribute('aria-labelledby', titleId);
-    box.setAttribute('aria-describedby', textId);
+    // The modal <dialog> is an application of its own, so that a screen reader takes the moves of
+    // the focus into it (from a field the box has just made inert) as moves inside a program and
+    // keeps its keys going to the box. The message, named by its title, is read with its text
+    // when it takes the focus; described by the text too, it would be read twice, and marked as
+    // an alert dialog, once more as it appears.
+    const message = box.querySelector('.boxMessage');
+    message.setAttribute('aria-labelledby', titleId);
+    box.querySelector('.boxOk').addEventListener('click', () => box.close());
+    // Return is OK's before OK has the focus too, taken as a button takes it (its keypress).
+    message.addEventListener('keypress', (event) => {
+      if (event.key === 'Enter' && event.target === message) {
+        box.close();
+      }
+    });
     document.body.append(box);
     box.showModal();
-    box.querySelector('.boxOk').focus();
+    // The message takes the focus first, and OK a moment later: a screen reader whose focus was
+    // on the typing field, which the box has just made inert, reads the message as the new focus,
+    // then OK. Orca skips a focus event that a newer one has overtaken in its queue, so OK's waits
+    // until the message's has been taken.
+    message.focus();
+    setTimeout(() => {
+      if (box.open) {
+        box.querySelector('.boxOk').focus();
+      }
+    }, okFocusDelayMs);
     return new Promise((resolve) => {
       box.addEventListener('close', () => {
         box.remove();
@@ -111,12 +131,14 @@ var Module = (() => {
     menuMode = true;
     byId(menus[index].top).focus();
   }
+  // The focus leaves the menu before it closes: a screen reader would say the closing of a menu
+  // that still had its focus.
   function leaveMenuMode(refocus) {
-    closeMenus();
     menuMode = false;
     if (refocus) {
       focusWindow();
     }
+    closeMenus();
   }
   function openMenu(index, focusFirstItem) {
     closeMenus();

@@ -1,18 +1,24 @@
 #include "KeyRules.h"
 
+#include "ControlKeys.h"
+
 #include <array>
 #include <utility>
 
 namespace web {
 namespace {
 
-// The keys whose character Windows sends the window, by their DOM names.
-constexpr std::array<std::pair<std::string_view, char>, 4> controlCharacters{{
-    {"Backspace", '\b'},
-    {"Tab", '\t'},
-    {"Enter", '\r'},
-    {"Escape", '\x1b'},
+// The control keys by their DOM names; their bytes are the shell's.
+constexpr std::array<std::pair<std::string_view, shell::ControlKey>, 4> controlKeys{{
+    {"Backspace", shell::ControlKey::Backspace},
+    {"Tab", shell::ControlKey::Tab},
+    {"Enter", shell::ControlKey::Return},
+    {"Escape", shell::ControlKey::Escape},
 }};
+
+KeyDownOutcome judged(std::optional<char> byte) {
+    return {true, byte ? std::string(1, *byte) : std::string()};
+}
 
 } // namespace
 
@@ -20,22 +26,14 @@ KeyDownOutcome keyDownOutcome(std::string_view key, bool control, bool mouseButt
     if (key == "Delete") {
         return {true, {}};
     }
-    if (key == "Tab" && !mouseButtonHeld) {
-        return {true, {}};
-    }
-    for (const auto& [name, character] : controlCharacters) {
+    for (const auto& [name, controlKey] : controlKeys) {
         if (key == name) {
-            return {true, std::string(1, character)};
+            return judged(shell::controlKeyByte(controlKey, mouseButtonHeld));
         }
     }
-    // Ctrl with a letter is its control character, 1 to 26, in either case.
     if (control && key.size() == 1) {
-        const char letter = key.front();
-        if (letter >= 'a' && letter <= 'z') {
-            return {true, std::string(1, static_cast<char>(letter - 'a' + 1))};
-        }
-        if (letter >= 'A' && letter <= 'Z') {
-            return {true, std::string(1, static_cast<char>(letter - 'A' + 1))};
+        if (const auto byte = shell::controlLetterByte(key.front())) {
+            return judged(byte);
         }
     }
     return {};
