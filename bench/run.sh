@@ -75,10 +75,13 @@ row "The minute: error of the first / last tick (ms)" \
 row "Page: everything it loads, $(value web.files) files, gzip (bytes)" "$(value web.bytes_gzip)" "" "" "≤ 100 KB"
 row "Page: load to window ready with ？ painted, median of 21 (ms; desktop start-up beside)" \
     "$(value web.ready_median_ms)" "$drill_start" "" "≤ 100"
-row "Page: key to line shown / to the next frame, $(value web.keys) keys: median/p99 (ms)" \
-    "$(value web.key_shown_median_p99_ms) / $(value web.key_painted_median_p99_ms)" "" "" "p99 < 4"
-row "Page: the minute's largest tick error, all / before the last (ms)" \
-    "$(value web.minute_max_abs_error_ms) / $(value web.minute_max_abs_error_before_last_ms)" "" "" "≤ 5"
+row "Page: key handled / line painted, frame rate unlimited, $(value web.unlimited.keys) keys: median/p99 (ms)" \
+    "$(value web.unlimited.key_handled_median_p99_ms) / $(value web.unlimited.key_painted_median_p99_ms)" "" "" "p99 < 4"
+row "Page: key to line painted at 60 Hz, $(value web.vsync.keys) keys: median/p99 (ms)" \
+    "$(value web.vsync.key_painted_median_p99_ms)" "" "" ""
+row "Page: the minute, $(value web.minute.ticks) ticks: largest error (ms)" "$(value web.minute.max_abs_error_ms)" "" "" "≤ 5"
+row "Page: the minute: error of the first / last tick (ms)" \
+    "$(value web.minute.first_error_ms) / $(value web.minute.last_error_ms)" "" "" "no build-up"
 row "Core: judge a hit / a miss (ns)" "$(value core.judgeHit_ns) / $(value core.judgeMiss_ns)" "" "" ""
 row "Core: an ordinary tick / a caption to UTF-8 (ns)" \
     "$(value core.tick_ns) / $(value core.captionToUtf8_ns)" "" "" ""
