@@ -13,7 +13,7 @@ import urllib.parse
 
 sys.path[:0] = [os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', folder)
                 for folder in ('web', 'support')]
-from page_support import Server, chromium  # noqa: E402
+from page_support import NOTE_BEFORE_CALLS, Server, chromium  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 # A frame is drawn as soon as the page has one: what is left is the page's and Chromium's cost.
@@ -63,18 +63,9 @@ for (const id of ['Label2', 'Label3']) {
 
 # As bench/minute_ticks on the desktop: the start is taken just before Start's handler runs, each
 # tick when it reaches the game, before the game handles it. The box the 60th tick opens is timed
-# on its own: from that tick to the box drawn. The module's exports replace themselves on their
-# first call, so the wrapper takes each replacement in.
-TICKS = """
+# on its own: from that tick to the box drawn.
+TICKS = NOTE_BEFORE_CALLS + """
 window.__ticks = {start: null, ticks: [], boxCalled: null, boxPainted: null};
-const noteBefore = (name, note) => {
-  let inner = Module[name];
-  Object.defineProperty(Module, name, {
-    configurable: true,
-    get() { return (...args) => { note(); return inner(...args); }; },
-    set(value) { inner = value; },
-  });
-};
 noteBefore('_web_start', () => { window.__ticks.start = performance.now(); });
 noteBefore('_web_tick', () => { window.__ticks.ticks.push(performance.now()); });
 const openBox = Module.view.openBox;

@@ -23,7 +23,7 @@ inline std::string countLine(std::string_view prefix, std::int32_t number,
 inline std::optional<std::int32_t> countIn(std::string_view line, std::string_view prefix,
                                            std::string_view suffix = {}) {
     if (!line.starts_with(prefix) || !line.ends_with(suffix) ||
-        line.size() == prefix.size() + suffix.size()) {
+        line.size() < prefix.size() + suffix.size()) {
         return std::nullopt;
     }
     const std::string_view digits =

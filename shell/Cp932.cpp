@@ -3,6 +3,7 @@
 #include "Cp932Table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
 #include <utility>
@@ -30,15 +31,24 @@ const Cells& cells() {
 
 constexpr std::size_t singleBytes = 256;
 
+// Each byte's row in the table when it leads two, found once rather than at every character.
+constexpr std::uint8_t noRow = 0xFF;
+constexpr std::array<std::uint8_t, singleBytes> rows = [] {
+    std::array<std::uint8_t, singleBytes> rowOf{};
+    rowOf.fill(noRow);
+    for (std::size_t row = 0; row < table::leads.size(); ++row) {
+        rowOf[table::leads[row]] = static_cast<std::uint8_t>(row);
+    }
+    return rowOf;
+}();
+
 char16_t pairOf(unsigned char lead, unsigned char trail) {
-    // Emscripten's libc++ lacks the ranges algorithms, so the classic ones serve every build.
-    const auto row = std::find(table::leads.begin(), table::leads.end(), lead);
-    if (row == table::leads.end() || trail < table::firstTrail ||
+    const std::uint8_t row = rows[lead];
+    if (row == noRow || trail < table::firstTrail ||
         trail - table::firstTrail >= table::rowLength) {
         return table::none;
     }
-    const auto index = static_cast<std::size_t>(row - table::leads.begin());
-    return cells()[singleBytes + index * table::rowLength + (trail - table::firstTrail)];
+    return cells()[singleBytes + std::size_t{row} * table::rowLength + (trail - table::firstTrail)];
 }
 
 using Encoding = std::pair<char16_t, std::uint16_t>;

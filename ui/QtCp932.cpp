@@ -5,8 +5,8 @@
 namespace cp932 {
 
 QString toQString(std::string_view bytes) {
-    const std::string utf8 = toUtf8(bytes);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const std::u32string codePoints = toCodePoints(bytes);
+    return QString::fromUcs4(codePoints.data(), static_cast<qsizetype>(codePoints.size()));
 }
 
 std::string fromQString(QStringView text) {

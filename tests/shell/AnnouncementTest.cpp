@@ -49,6 +49,12 @@ TEST_P(LineChange, TellsAtMostOneMessage) {
 }
 
 const std::string idle(texts::idleLetter);
+// Written out byte for byte, not with the format under test: のこり時間：30秒 Q, のこり時間：10秒
+// Q.
+const std::string halfwayMessage = "\x82\xcc\x82\xb1\x82\xe8\x8e\x9e\x8a\xd4\x81\x46"
+                                   "30\x95\x62 Q";
+const std::string lastStretchMessage = "\x82\xcc\x82\xb1\x82\xe8\x8e\x9e\x8a\xd4\x81\x46"
+                                       "10\x95\x62 Q";
 
 INSTANTIATE_TEST_SUITE_P(
     AGame, LineChange,
@@ -70,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"StartsMinute", Label::Label4, std::string(texts::timePrefix), seconds(60),
                std::nullopt},
         Change{"ATick", Label::Label4, seconds(32), seconds(31), std::nullopt},
-        Change{"Halfway", Label::Label4, seconds(31), seconds(30), seconds(30) + " Q"},
-        Change{"TheLastStretch", Label::Label4, seconds(11), seconds(10), seconds(10) + " Q"},
+        Change{"Halfway", Label::Label4, seconds(31), seconds(30), halfwayMessage},
+        Change{"TheLastStretch", Label::Label4, seconds(11), seconds(10), lastStretchMessage},
         Change{"TheLastSecond", Label::Label4, seconds(2), seconds(1), std::nullopt},
         // The summary box speaks for itself.
         Change{"TheLastTick", Label::Label4, seconds(1), seconds(0), std::nullopt},

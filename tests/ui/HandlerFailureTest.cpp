@@ -2,6 +2,7 @@
 // where the window's slot is entered, and the event loop goes on. The application here is a plain
 // QApplication, with no last-resort handler of its own: a failure that escaped the window would
 // end the test as an unhandled exception instead.
+#include "FormParts.h"
 #include "ModalBoxCloser.h"
 #include "TForm1.h"
 
@@ -37,12 +38,9 @@ class HandlerFailureTest : public QObject {
 private:
     std::unique_ptr<FailingSecondsLine> form;
 
-    void choose(const char* actionName) {
-        form->findChild<QAction*>(QString::fromLatin1(actionName))->trigger();
-    }
-    QString shown(const char* labelName) const {
-        return form->findChild<QLabel*>(QString::fromLatin1(labelName))->text();
-    }
+    // Triggered only: the queued command runs while the test waits for its box.
+    void choose(const char* actionName) { part<QAction>(*form, actionName)->trigger(); }
+    QString shown(const char* labelName) const { return ::shown(*form, labelName); }
     void expectTheErrorDisplay(const ModalBoxCloser& closer, const QString& text) {
         QCOMPARE(closer.seen.size(), 1u);
         QCOMPARE(closer.seen[0].text, text);

@@ -18,6 +18,20 @@ SITE = os.environ.get('MOJIPON_WEB_SITE', '')
 ARTIFACTS = os.environ.get('MOJIPON_ARTIFACTS', '')
 LABELS = ('Label1', 'Label2', 'Label3', 'Label4')
 
+# Runs `note` before each call of one of the module's exports. An export replaces itself on its
+# first call, so a plain wrapper would be dropped after one call; this one takes each replacement
+# in. Defines `noteBefore(name, note)` in the page.
+NOTE_BEFORE_CALLS = """
+window.noteBefore = (name, note) => {
+  let inner = Module[name];
+  Object.defineProperty(Module, name, {
+    configurable: true,
+    get() { return (...args) => { note(); return inner(...args); }; },
+    set(value) { inner = value; },
+  });
+};
+"""
+
 
 class Server:
     """python3 -m http.server on a port the system picks, stopped by its PID."""

@@ -3,7 +3,7 @@ path; OK closes them by Return, Escape and the pointer."""
 import time
 import unittest
 
-from page_support import PageTest
+from page_support import NOTE_BEFORE_CALLS, PageTest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -74,9 +74,8 @@ class UnderABox(PageTest):
 class Exit(PageTest):
     def test_exit_in_a_tab_stops_everything_and_offers_a_new_start(self):
         self.start()
-        self.js("const tick = Module._web_tick; window.ticksAfterExit = null;"
-                "Module._web_tick = () => { if (window.ticksAfterExit !== null) "
-                "window.ticksAfterExit += 1; tick(); };")
+        self.js(NOTE_BEFORE_CALLS + "window.ticksAfterExit = null; noteBefore('_web_tick', () => {"
+                " if (window.ticksAfterExit !== null) window.ticksAfterExit += 1; });")
         self.choose('K1', 'Exit1')
         self.wait_for('#ended')
         self.js('window.ticksAfterExit = 0')

@@ -63,11 +63,7 @@ std::string applicationTitle() {
         });
         return lower;
     };
-    std::string title;
-    for (const char16_t c : shell::applicationTitle<char16_t>(u"mojipon.wasm", lowered)) {
-        title += static_cast<char>(c);
-    }
-    return title;
+    return cp932::fromUtf16(shell::applicationTitle<char16_t>(u"mojipon.wasm", lowered));
 }
 
 // A failure inside a handler is shown as the desktop's event loop shows it, and the page goes on.

@@ -23,8 +23,7 @@ std::string shownCharacters() {
           gameTexts::secondsUnit, gameTexts::idleLetter, gameTexts::summaryTitle,
           shellTexts::windowCaption, shellTexts::gameMenu, shellTexts::startItem,
           shellTexts::abortItem, shellTexts::exitItem, shellTexts::helpMenu,
-          shellTexts::versionItem, shell::aboutTitle, shellTexts::drillEnded,
-          shellTexts::startAgain}) {
+          shellTexts::versionItem, shellTexts::drillEnded, shellTexts::startAgain}) {
         bytes += text;
     }
     bytes += shell::aboutText();
