@@ -3,6 +3,7 @@
 #include "DrillApplication.h"
 #include "ErrorDisplay.h"
 #include "FirstFrame.h"
+#include "FontConfigurationAside.h"
 #include "QtCp932.h"
 #include "SessionEndSignals.h"
 
@@ -35,9 +36,15 @@ int run(int& argc, char** argv, const WindowFactory& createWindow) {
     std::array<char*, 2> ownArgv{argc > 0 ? argv[0] : nullptr, nullptr};
     std::optional<DrillApplication> application;
     try {
+        // Fontconfig's configuration takes about as long to load as the toolkit's connection to
+        // the display takes to make: both at once.
+        std::jthread fontConfiguration = loadFontConfigurationAside();
         platformHandler = qInstallMessageHandler(exitOnFatal);
         application.emplace(ownArgc, ownArgv.data());
         const SessionEndSignals sessionEnd;
+        if (fontConfiguration.joinable()) {
+            fontConfiguration.join();
+        }
         const std::unique_ptr<QWidget> window = createWindow();
         qInstallMessageHandler(platformHandler);
         window->show();
