@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     game->addAction(QStringLiteral("中止"))->setVisible(false);
     game->addSeparator();
     game->addAction(QStringLiteral("終了"));
-    window.menuBar()->addMenu(QStringLiteral("ヘルプ"))->addAction(QStringLiteral("バージョン情報"));
+    window.menuBar()
+        ->addMenu(QStringLiteral("ヘルプ"))
+        ->addAction(QStringLiteral("バージョン情報"));
 
     auto* area = new QWidget;
     line(area, QStringLiteral("？"), {152, 0, 66, 64})->setFont(QFont(face, 48, QFont::Bold));
