@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <malloc.h>
 #include <optional>
 
 namespace app {
@@ -48,7 +49,12 @@ int run(int& argc, char** argv, const WindowFactory& createWindow) {
         const std::unique_ptr<QWidget> window = createWindow();
         qInstallMessageHandler(platformHandler);
         window->show();
-        ui::afterFirstFrame(*window, [&application] { application->showIcon(); });
+        ui::afterFirstFrame(*window, [&application] {
+            application->showIcon();
+            // What start-up read and let go of (the fonts' configuration files, the icon's files)
+            // goes back to the system instead of staying with the idle program.
+            malloc_trim(0);
+        });
         application->exec();
         return 0;
     } catch (const std::exception& failure) {
