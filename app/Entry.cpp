@@ -37,8 +37,8 @@ int run(int& argc, char** argv, const WindowFactory& createWindow) {
     std::array<char*, 2> ownArgv{argc > 0 ? argv[0] : nullptr, nullptr};
     std::optional<DrillApplication> application;
     try {
-        // Fontconfig's configuration takes about as long to load as the toolkit's connection to
-        // the display takes to make: both at once.
+        // Loading fontconfig's configuration is the longest step of the window's own start-up:
+        // it runs while the toolkit connects to the display.
         std::jthread fontConfiguration = loadFontConfigurationAside();
         platformHandler = qInstallMessageHandler(exitOnFatal);
         application.emplace(ownArgc, ownArgv.data());
