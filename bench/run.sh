@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (into build-bench/, or $BENCH_BUILD_DIR) and prints one table:
 # start-up, keystroke to screen, memory and the minute, each on a private X server, beside a bare
-# Qt window where there is one to compare with, and the core's micro-benchmarks. About 3 minutes.
+# Qt window where there is one to compare with, and the core's micro-benchmarks. About 5 minutes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
