@@ -37,15 +37,15 @@ int run(int& argc, char** argv, const WindowFactory& createWindow) {
     std::array<char*, 2> ownArgv{argc > 0 ? argv[0] : nullptr, nullptr};
     std::optional<DrillApplication> application;
     try {
-        // Loading fontconfig's configuration is the longest step of the window's own start-up:
-        // it runs while the toolkit connects to the display.
-        std::jthread fontConfiguration = loadFontConfigurationAside();
         platformHandler = qInstallMessageHandler(exitOnFatal);
-        application.emplace(ownArgc, ownArgv.data());
-        const SessionEndSignals sessionEnd;
-        if (fontConfiguration.joinable()) {
-            fontConfiguration.join();
+        {
+            // Loading fontconfig's configuration is the longest step of the window's own
+            // start-up: it runs while the toolkit connects to the display, and is over (the thread
+            // joined) before the window asks for a face.
+            const std::jthread fontConfiguration = loadFontConfigurationAside();
+            application.emplace(ownArgc, ownArgv.data());
         }
+        const SessionEndSignals sessionEnd;
         const std::unique_ptr<QWidget> window = createWindow();
         qInstallMessageHandler(platformHandler);
         window->show();
