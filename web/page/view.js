@@ -259,6 +259,11 @@ var Module = (() => {
       if (event.key !== 'Alt') {
         altAlone = false;
       }
+      // A box holds the program's keys: the browser's own menu bar would take the focus from it,
+      // and the Return that follows would never reach the box.
+      if (boxesOpen() > 0 && (event.key === 'F10' || event.key === 'Alt')) {
+        event.preventDefault();
+      }
     }, true);
     listen(document, 'keyup', (event) => {
       if (event.key === 'Alt' && altAlone) {
