@@ -84,9 +84,11 @@ var Module = (() => {
     const message = box.querySelector('.boxMessage');
     message.setAttribute('aria-labelledby', titleId);
     box.querySelector('.boxOk').addEventListener('click', () => box.close());
-    // Return is OK's before OK has the focus too, taken as a button takes it (its keypress).
+    // Return is OK's wherever the focus is in the box, before OK has it too, taken as a button
+    // takes it (its keypress); a button's own activation by Return is not in every engine's
+    // automation.
     message.addEventListener('keypress', (event) => {
-      if (event.key === 'Enter' && event.target === message) {
+      if (event.key === 'Enter') {
         box.close();
       }
     });
