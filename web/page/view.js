@@ -398,9 +398,30 @@ var Module = (() => {
     endDrill,
   };
 
+  // Until the window is ready, a failure means the page cannot start (its module did not arrive,
+  // or the runtime failed as it started, the browser's lack of WebAssembly among the causes): the
+  // window stays hidden and the page says so in the words its HTML holds, since the module that
+  // holds every other text is what has failed.
+  function cannotStart() {
+    if (!('ready' in byId('Form1').dataset)) {
+      byId('Form1').hidden = true;
+      byId('cannotStart').hidden = false;
+    }
+  }
+  document.querySelector('script[src="mojipon.js"]').addEventListener('error', cannotStart);
+  window.addEventListener('error', cannotStart);
+  window.addEventListener('unhandledrejection', cannotStart);
+  // The boxes are <dialog>s, which some browsers still in schools lack (Safari before 15.4).
+  const browserLacksDialogs = () => typeof HTMLDialogElement !== 'function';
+
   return {
     view,
     onRuntimeInitialized() {
+      if (browserLacksDialogs()) {
+        cannotStart();
+        return;
+      }
+      byId('Form1').hidden = false;
       Module._web_open();
       wireInput();
       fitToViewport();
