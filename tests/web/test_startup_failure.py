@@ -4,14 +4,10 @@ import html.parser
 import os
 import pathlib
 import shutil
-import sys
 import tempfile
 import unittest
 
-from page_support import ARTIFACTS, SITE, Server, chromium
-
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / 'support'))
-from waiting import wait_for  # noqa: E402
+from page_driver import ARTIFACTS, SITE, Server, engine_named, open_browser, wait_until
 
 CANNOT_START = 'モジポンを起動できません。\nページのファイルを読み込めなかったか、このブラウザーでは動きません。'
 NEEDS_SCRIPTS = 'モジポンを使うには、JavaScriptを有効にしてください。'
@@ -72,8 +68,8 @@ return {message: shown(message) ? message.innerText : null, window: shown(window
 class CannotStart(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.driver = chromium()
-        cls.addClassCleanup(cls.driver.quit)
+        cls.browser = open_browser()
+        cls.addClassCleanup(cls.browser.quit)
 
     def served(self, change):
         """A copy of the site with `change` done to it, served, and the page loaded until it has
@@ -86,10 +82,10 @@ class CannotStart(unittest.TestCase):
             change(site)
         server = Server(str(site))
         self.addCleanup(server.stop)
-        self.driver.get(server.url)
-        return wait_for(lambda: self.driver.execute_script(SHOWN),
-                        'the page to start or to say it cannot',
-                        accept=lambda seen: seen['message'] or seen['ready'], timeout=10)
+        self.browser.get(server.url)
+        wait_until(lambda: (lambda seen: seen['message'] or seen['ready'])(self.browser.js(SHOWN)),
+                   'the page to start or to say it cannot')
+        return self.browser.js(SHOWN)
 
     def test_each_failure_to_start_is_said_and_the_window_stays_hidden(self):
         for case, change in FAILURES.items():
@@ -98,7 +94,8 @@ class CannotStart(unittest.TestCase):
                                  {'message': CANNOT_START, 'window': False, 'ready': False})
         if ARTIFACTS:
             os.makedirs(ARTIFACTS, exist_ok=True)
-            self.driver.save_screenshot(os.path.join(ARTIFACTS, 'web-cannot-start.png'))
+            self.browser.screenshot(
+                os.path.join(ARTIFACTS, f'web-cannot-start-{self.browser.engine}.png'))
 
     def test_an_intact_copy_starts_and_says_nothing_of_a_failure(self):
         self.assertEqual(self.served(None), {'message': None, 'window': True, 'ready': True})
@@ -131,6 +128,23 @@ class PageHtml(html.parser.HTMLParser):
             self.noscript += data
 
 
+# How each engine is told to run no script of the page (Chromium's, through its DevTools, below);
+# the driver's own scripts still run, to read what is shown.
+SCRIPTS_OFF = {
+    'webkit': {'flags': ('--enable-javascript=false',)},
+    'firefox': {'prefs': {'javascript.enabled': False}},
+}
+
+# The line shown, the window and the failure's message not, and the page's scripts not run.
+SHOWN_WITHOUT_SCRIPTS = """
+const shown = (element) => element.getClientRects().length > 0;
+const line = document.querySelector('noscript p');
+return {line: line && shown(line) ? line.textContent : null,
+        window: shown(document.getElementById('Form1')),
+        message: shown(document.getElementById('cannotStart')), module: typeof Module};
+"""
+
+
 class WithoutScripts(unittest.TestCase):
     def test_the_html_asks_for_scripts_and_runs_none_inline(self):
         page = PageHtml(pathlib.Path(SITE, 'index.html').read_text(encoding='utf-8'))
@@ -140,24 +154,22 @@ class WithoutScripts(unittest.TestCase):
         self.assertNotIn('unsafe-inline', page.policy)
 
     def test_a_browser_with_scripts_off_shows_the_line_and_no_window(self):
+        engine = engine_named()
         server = Server()
         self.addCleanup(server.stop)
-        driver = chromium()
-        self.addCleanup(driver.quit)
-        driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': True})
-        driver.get(server.url)
-        document = driver.execute_cdp_cmd('DOM.getDocument', {'depth': -1})['root']
-        shown = {}
-        for selector in ('noscript p', '#Form1', '#cannotStart'):
-            node = driver.execute_cdp_cmd(
-                'DOM.querySelector', {'nodeId': document['nodeId'], 'selector': selector})
-            try:
-                driver.execute_cdp_cmd('DOM.getBoxModel', {'nodeId': node['nodeId']})
-                shown[selector] = True
-            except Exception:  # no box: the node is not rendered
-                shown[selector] = False
-        self.assertEqual(shown, {'noscript p': True, '#Form1': False, '#cannotStart': False})
-
+        browser = open_browser(**SCRIPTS_OFF.get(engine, {}))
+        self.addCleanup(browser.quit)
+        if engine == 'chromium':
+            browser.cdp('Emulation.setScriptExecutionDisabled', value=True)
+        browser.get(server.url)
+        self.assertEqual(browser.js(SHOWN_WITHOUT_SCRIPTS),
+                         {'line': NEEDS_SCRIPTS, 'window': False, 'message': False,
+                          'module': 'undefined'})
+        if ARTIFACTS:
+            wait_until(lambda: browser.js('return document.fonts.status') == 'loaded',
+                       'the font of the line')
+            os.makedirs(ARTIFACTS, exist_ok=True)
+            browser.screenshot(os.path.join(ARTIFACTS, f'web-no-scripts-{engine}.png'))
 
 if __name__ == '__main__':
     unittest.main()

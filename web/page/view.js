@@ -421,7 +421,13 @@ var Module = (() => {
       byId('cannotStart').hidden = false;
     }
   }
-  document.querySelector('script[src="mojipon.js"]').addEventListener('error', cannotStart);
+  // The module's script has run by the load event, or did not arrive (an engine may report its
+  // failed fetch before this script runs, so that no listener of it would hear).
+  window.addEventListener('load', () => {
+    if (!('ccall' in Module)) {
+      cannotStart();
+    }
+  });
   window.addEventListener('error', cannotStart);
   window.addEventListener('unhandledrejection', cannotStart);
   // The boxes are <dialog>s, which some browsers still in schools lack (Safari before 15.4).
