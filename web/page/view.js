@@ -433,6 +433,28 @@ var Module = (() => {
   // The boxes are <dialog>s, which some browsers still in schools lack (Safari before 15.4).
   const browserLacksDialogs = () => typeof HTMLDialogElement !== 'function';
 
+  // The service worker keeps the page's files. Once this page has started and its font has
+  // arrived, it needs no file more, so a new build's worker that waits may take over: the next
+  // load is then the new build's.
+  function keepForOffline() {
+    const letTakeOver = (worker) => worker.postMessage('take over');
+    const whenInstalled = (worker) => worker.addEventListener('statechange', () => {
+      if (worker.state === 'installed') {
+        letTakeOver(worker);
+      }
+    });
+    Promise.all([navigator.serviceWorker.register('sw.js'), document.fonts.ready])
+      .then(([registration]) => {
+        if (registration.waiting) {
+          letTakeOver(registration.waiting);
+        }
+        if (registration.installing) {
+          whenInstalled(registration.installing);
+        }
+        registration.addEventListener('updatefound', () => whenInstalled(registration.installing));
+      });
+  }
+
   return {
     view,
     onRuntimeInitialized() {
@@ -447,7 +469,7 @@ var Module = (() => {
       focusWindow();
       byId('Form1').dataset.ready = '';
       if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('sw.js');
+        keepForOffline();
       }
     },
   };
