@@ -311,9 +311,13 @@ class Firefox:
         self.bridge = subprocess.Popen(['node', os.path.join(HERE, 'firefox_bridge.js')],
                                        cwd=HERE, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                        text=True, encoding='utf-8')
+        prefs = dict(prefs or {})
+        if device_scale_factor:
+            # Firefox takes a viewport's device pixel ratio from this preference alone.
+            prefs['layout.css.devPixelsPerPx'] = str(float(device_scale_factor))
         try:
             self.call('launch', headless=headless, width=size[0], height=size[1],
-                      scale=device_scale_factor, prefs=prefs or {})
+                      scale=device_scale_factor, prefs=prefs)
         except BaseException:
             self.quit()
             raise
@@ -394,6 +398,11 @@ def open_browser(engine=None, headless=True, size=(800, 600), device_scale_facto
     kind = {'chromium': Chromium, 'webkit': WebKit, 'firefox': Firefox}[engine]
     return kind(headless=headless, size=size, device_scale_factor=device_scale_factor, app=app,
                 flags=flags, **extra)
+
+
+def chromium(**options):
+    """Chromium's bare Selenium session, for what drives its DevTools directly (the benchmarks)."""
+    return Chromium(**options).driver
 
 
 class PageTest(unittest.TestCase):
