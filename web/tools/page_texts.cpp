@@ -1,6 +1,7 @@
 // Prints, in UTF-8, what the page is made of that comes from the shell and the game: with
 // "characters", every character the page can show (the font subset holds these); with
-// "manifest", the web app manifest, named as the window is.
+// "manifest", the web app manifest, named as the window is; with "page TEMPLATE", the page's
+// HTML with the texts it shows before the module runs, or without it, put in their places.
 #include "AboutText.h"
 #include "Cp932.h"
 #include "ErrorText.h"
@@ -8,11 +9,21 @@
 #include "Texts.h"
 #include "WindowTexts.h"
 
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
+
+// The texts the page's HTML holds itself, each with its place in the template.
+constexpr std::pair<std::string_view, std::string_view> htmlTexts[] = {
+    {"@CANNOT_START@", shell::texts::pageCannotStart},
+    {"@CANNOT_START_REASON@", shell::texts::pageCannotStartReason},
+    {"@NEEDS_SCRIPTS@", shell::texts::pageNeedsScripts},
+};
 
 std::string shownCharacters() {
     namespace shellTexts = shell::texts;
@@ -24,6 +35,9 @@ std::string shownCharacters() {
           shellTexts::windowCaption, shellTexts::gameMenu, shellTexts::startItem,
           shellTexts::abortItem, shellTexts::exitItem, shellTexts::helpMenu,
           shellTexts::versionItem, shellTexts::drillEnded, shellTexts::startAgain}) {
+        bytes += text;
+    }
+    for (const auto& [place, text] : htmlTexts) {
         bytes += text;
     }
     bytes += shell::aboutText();
@@ -61,6 +75,52 @@ std::string manifest() {
            "}\n";
 }
 
+std::string htmlEscaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// Fails, naming the place, where the template lacks one: the page would go without that text.
+bool printPage(const char* templatePath) {
+    std::ifstream file(templatePath, std::ios::binary);
+    if (!file) {
+        std::cerr << "page_texts: cannot read " << templatePath << "\n";
+        return false;
+    }
+    std::string page{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    for (const auto& [place, text] : htmlTexts) {
+        const std::string html = htmlEscaped(cp932::toUtf8(text));
+        std::size_t at = page.find(place);
+        if (at == std::string::npos) {
+            std::cerr << "page_texts: " << templatePath << " has no " << place << "\n";
+            return false;
+        }
+        for (; at != std::string::npos; at = page.find(place, at + html.size())) {
+            page.replace(at, place.size(), html);
+        }
+    }
+    std::cout << page;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,8 +129,10 @@ int main(int argc, char** argv) {
         std::cout << shownCharacters();
     } else if (what == "manifest") {
         std::cout << manifest();
+    } else if (what == "page" && argc > 2) {
+        return printPage(argv[2]) ? 0 : 1;
     } else {
-        std::cerr << "usage: page_texts characters|manifest\n";
+        std::cerr << "usage: page_texts characters|manifest|page TEMPLATE\n";
         return 2;
     }
     return 0;
