@@ -11,8 +11,9 @@
 
 // A view that draws nothing and records what it is asked for, as UTF-8 so that a test reads as
 // the player would: "Label1=A", "K3 shown", "countdown 1000", "box 終了: …"; the messages said;
-// the callbacks asked for, run when the test says the event loop has come round.
-class RecordingView : public shell::WindowView {
+// the callbacks asked for, run when the test says the event loop has come round. `View` is the
+// front end's view interface, shell::WindowView or one built on it.
+template <typename View> class Recording : public View {
 public:
     void drawCaption(game::Label label, std::string_view text) override {
         drawn.push_back("Label" + std::to_string(static_cast<int>(label) + 1) + "=" +
@@ -30,6 +31,11 @@ public:
     }
     void showBox(std::string_view text, std::string_view title) override {
         drawn.push_back("box " + cp932::toUtf8(title) + ": " + cp932::toUtf8(text));
+        ++boxesShowing;
+        if (auto whileOpen = std::exchange(whileBoxOpen, nullptr)) {
+            whileOpen();
+        }
+        --boxesShowing;
     }
     void say(std::string_view message) override { said.push_back(cp932::toUtf8(message)); }
     bool playerPresent() const override { return present; }
@@ -47,4 +53,9 @@ public:
     std::vector<std::function<void()>> soon;
     bool present = true;
     bool refuseTimers = false;
+    // Runs once, inside the next box, before the player closes it.
+    std::function<void()> whileBoxOpen;
+    int boxesShowing = 0;
 };
+
+using RecordingView = Recording<shell::WindowView>;

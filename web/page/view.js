@@ -8,11 +8,12 @@ var Module = (() => {
   const labels = ['Label1', 'Label2', 'Label3', 'Label4'];
   const items = ['K2', 'K3'];
   const menus = [{ top: 'K1', menu: 'K1Menu' }, { top: 'M_Help', menu: 'M_HelpMenu' }];
+  // The module's command numbers (web::Command).
   const commands = {
-    K2: () => Module._web_start(),
-    K3: () => Module._web_abort(),
-    Exit1: () => Module._web_exit(),
-    M_Ver: () => Module._web_about(),
+    K2: () => Module._web_command(0),
+    K3: () => Module._web_command(1),
+    M_Ver: () => Module._web_command(2),
+    Exit1: () => Module._web_command(3),
   };
   const listeners = [];
   const listen = (target, type, handler, options) => {
@@ -213,13 +214,14 @@ var Module = (() => {
     }
   }
 
-  // The text goes over as its UTF-16 code units; the module converts and judges it.
+  // The text goes over as its UTF-16 code units, low byte first, a lone surrogate too; the
+  // module converts and judges it.
   function judge(text) {
-    const buffer = Module._web_text_buffer(text.length);
+    const units = new DataView(new ArrayBuffer(text.length * 2));
     for (let i = 0; i < text.length; i += 1) {
-      HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
+      units.setUint16(i * 2, text.charCodeAt(i), true);
     }
-    Module._web_type(buffer, text.length);
+    Module.ccall('web_type', null, ['array', 'number'], [new Uint8Array(units.buffer), text.length]);
   }
   function windowKeyDown(event) {
     if (event.isComposing || event.keyCode === 229) {
