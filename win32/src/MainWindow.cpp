@@ -69,7 +69,7 @@ MainWindow::MainWindow(HINSTANCE instance, HWND applicationWindow, std::wstring 
                                      idleLine(window_.get(), game::Label::Label2),
                                      idleLine(window_.get(), game::Label::Label3),
                                      idleLine(window_.get(), game::Label::Label4)},
-      announcer_(window_.get()) {
+      announcer_(window_.get()), lineColour_(lineColour()) {
     scale(GetDpiForWindow(window_.get()));
     // Only a fully built window hands its messages to the game.
     SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -230,6 +230,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
         // A new scheme, or high contrast switched on or off: the lines take their new colour.
+        lineColour_ = lineColour();
         RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         return 0;
     case WM_DESTROY:
@@ -264,8 +265,8 @@ void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
     scale(dpi);
 }
 
-HBRUSH MainWindow::lineBrush(HDC context) {
-    SetTextColor(context, lineColour());
+HBRUSH MainWindow::lineBrush(HDC context) const {
+    SetTextColor(context, lineColour_);
     SetBkColor(context, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
 }

@@ -73,7 +73,7 @@ private:
     void onMouseButton(UINT message, WPARAM buttons);
     void onDpiChanged(UINT dpi, const RECT& suggested);
     // Readies a line's drawing in its colours; the brush paints its background.
-    static HBRUSH lineBrush(HDC context);
+    HBRUSH lineBrush(HDC context) const;
     // Fonts, lines and frame scaled from the 96-dpi design to `dpi`, the frame's left and top kept.
     void scale(UINT dpi);
 
@@ -86,6 +86,8 @@ private:
     CountdownTimer timer_;
     std::array<Label, 4> labels_;
     Announcer announcer_;
+    // Worked out at the start and again at each change of the scheme, not at each line's drawing.
+    COLORREF lineColour_;
     // What the layer asked to run from the event loop, each run by a message posted for it.
     std::vector<std::function<void()>> soon_;
     // The first half of a surrogate pair, until the second arrives.
