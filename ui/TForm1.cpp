@@ -234,20 +234,18 @@ void TForm1::FormKeyPress(const std::string& bytes) {
 }
 
 void TForm1::type(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    const ui::KeyOutcome outcome = ui::keyOutcome({
-        .key = key,
-        .modifiers = modifiers,
-        .text = text,
-        .menuMode = inMenuMode(),
-        .mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton,
-    });
+    const shell::KeyOutcome outcome = shell::keyOutcome(ui::keyPress(
+        key, modifiers, text, inMenuMode(), QGuiApplication::mouseButtons() != Qt::NoButton));
     switch (outcome.action) {
-    case ui::KeyOutcome::Action::Ignore:
+    case shell::KeyOutcome::Action::Nothing:
         break;
-    case ui::KeyOutcome::Action::EnterMenuMode:
+    case shell::KeyOutcome::Action::EnterMenuModeOnRelease:
+        // The menu bar watches Alt's press and release itself.
+        break;
+    case shell::KeyOutcome::Action::EnterMenuMode:
         enterMenuMode();
         break;
-    case ui::KeyOutcome::Action::Judge:
+    case shell::KeyOutcome::Action::Judge:
         FormKeyPress(outcome.bytes);
         break;
     }

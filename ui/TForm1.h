@@ -19,8 +19,8 @@ class Announcer;
 
 // The drill's only window: it draws what the shell's window layer asks and hands the game the
 // player's commands, keystrokes (as code page 932 bytes) and timer ticks. What to do with a key is
-// decided by ui::keyOutcome; the window only gathers what the rules need and acts on their answer.
-// The view comes before the layer, which is built over it.
+// decided by the shell's shell::keyOutcome; the window only gathers what the rules need and acts on
+// their answer. The view comes before the layer, which is built over it.
 class TForm1 : public QMainWindow,
                private shell::WindowView,
                public shell::DrillWindow,

@@ -74,7 +74,7 @@ TEST_F(PageTest, NothingEntersWhileTheAboutBoxIsOpenButTicks) {
     page.command(Command::About);
     ASSERT_EQ(view.aboutBoxes, 1);
     page.type(u"a");
-    page.keyDown("Enter", false, false);
+    page.keyDown("Enter", false, false, false, false);
     page.command(Command::Abort);
     page.command(Command::Exit);
     page.command(Command::About);
@@ -86,7 +86,7 @@ TEST_F(PageTest, NothingEntersWhileTheAboutBoxIsOpenButTicks) {
     EXPECT_THAT(view.drawn, Contains("Label4=のこり時間：59秒"));
     // The control: once it is closed, the same key is judged.
     view.aboutBoxes = 0;
-    page.keyDown("Enter", false, false);
+    page.keyDown("Enter", false, false, false, false);
     EXPECT_EQ(judged(), 1);
 }
 
@@ -103,7 +103,7 @@ TEST_F(PageTest, NothingEntersWhileTheModuleWaitsInABox) {
         const int before = judged();
         page.tick();
         page.type(u"x");
-        page.keyDown("Escape", false, false);
+        page.keyDown("Escape", false, false, false, false);
         page.command(Command::Start);
         page.command(Command::About);
         EXPECT_EQ(judged(), before);

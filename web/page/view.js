@@ -227,25 +227,22 @@ var Module = (() => {
     if (event.isComposing || event.keyCode === 229) {
       return;
     }
-    const plain = !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
-    if (event.key === 'F10' && plain) {
+    // The system's and the browser's own shortcuts go by Meta; none of them is the drill's.
+    if (event.metaKey && event.key !== 'Alt') {
+      altAlone = false;
+      return;
+    }
+    // What the key does is the module's rule: bit 1 keeps the browser's own action, 2 enters
+    // menu mode now, 4 once the key is released alone.
+    const modifiers = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0);
+    const outcome = Module.ccall('web_keydown', 'number', ['string', 'number', 'number'],
+      [event.key, modifiers, mouseButtonHeld ? 1 : 0]);
+    altAlone = (outcome & 4) !== 0 && !event.repeat;
+    if (outcome & 1) {
       event.preventDefault();
+    }
+    if (outcome & 2) {
       enterMenuMode(0);
-      return;
-    }
-    if (event.key === 'Alt') {
-      altAlone = !event.repeat;
-      event.preventDefault();
-      return;
-    }
-    altAlone = false;
-    if (event.altKey || event.metaKey) {
-      return;
-    }
-    const consumed = Module.ccall('web_keydown', 'number', ['string', 'number', 'number'],
-      [event.key, event.ctrlKey ? 1 : 0, mouseButtonHeld ? 1 : 0]);
-    if (consumed) {
-      event.preventDefault();
     }
   }
   function showComposition(text) {

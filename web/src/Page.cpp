@@ -29,6 +29,31 @@ std::string applicationTitle() {
     return cp932::fromUtf16(shell::applicationTitle<char16_t>(u"mojipon.wasm", lowered));
 }
 
+// The keys the rule names, by their DOM names.
+shell::NamedKey namedKey(std::string_view key) {
+    constexpr std::pair<std::string_view, shell::NamedKey> names[] = {
+        {"Backspace", shell::NamedKey::Backspace},
+        {"Tab", shell::NamedKey::Tab},
+        {"Enter", shell::NamedKey::Return},
+        {"Escape", shell::NamedKey::Escape},
+        {"Delete", shell::NamedKey::Delete},
+        {"F10", shell::NamedKey::F10},
+        {"Alt", shell::NamedKey::Alt},
+    };
+    for (const auto& [name, named] : names) {
+        if (key == name) {
+            return named;
+        }
+    }
+    return shell::NamedKey::None;
+}
+
+char letterOf(std::string_view key) {
+    const bool letter =
+        key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'));
+    return letter ? key[0] : '\0';
+}
+
 } // namespace
 
 void Page::Window::showMessage(std::string_view text, std::string_view title) {
@@ -122,10 +147,18 @@ void Page::type(std::u16string_view text) {
     judge(cp932::fromUtf16(text));
 }
 
-bool Page::keyDown(std::string_view key, bool control, bool mouseButtonHeld) {
-    const auto outcome = keyDownOutcome(key, control, mouseButtonHeld);
+shell::KeyOutcome Page::keyDown(std::string_view key, bool alt, bool control, bool shift,
+                                bool mouseButtonHeld) {
+    const auto outcome = shell::keyOutcome({
+        .key = namedKey(key),
+        .letter = letterOf(key),
+        .alt = alt,
+        .control = control,
+        .shift = shift,
+        .mouseButtonHeld = mouseButtonHeld,
+    });
     judge(outcome.bytes);
-    return outcome.consumed;
+    return outcome;
 }
 
 } // namespace web

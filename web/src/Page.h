@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DrillWindow.h"
-#include "KeyRules.h"
+#include "KeyRule.h"
 #include "PageView.h"
 #include "TypingGame.h"
 
@@ -27,8 +27,11 @@ public:
     void tick();
     // The text the browser committed, as UTF-16 code units, judged as its code page 932 bytes.
     void type(std::u16string_view text);
-    // A keydown that carries no text; returns whether the page keeps the browser's own action.
-    bool keyDown(std::string_view key, bool control, bool mouseButtonHeld);
+    // A keydown, `key` as the DOM names it; its text is judged through type() instead, as the
+    // browser commits it. Says what the key does, menu mode included, and whether the browser's
+    // own action is kept from happening.
+    shell::KeyOutcome keyDown(std::string_view key, bool alt, bool control, bool shift,
+                              bool mouseButtonHeld);
 
     const game::TypingGame& game() const { return game_; }
 

@@ -43,9 +43,15 @@ EMSCRIPTEN_KEEPALIVE void web_type(const unsigned char* units, int length) {
     page().type(text);
 }
 
-// A keydown that carries no text; returns whether the page keeps the browser's own action.
-EMSCRIPTEN_KEEPALIVE int web_keydown(const char* key, int control, int mouseButtonHeld) {
-    return page().keyDown(key, control != 0, mouseButtonHeld != 0) ? 1 : 0;
+// A keydown: `modifiers` has 1 for Alt, 2 for Ctrl, 4 for Shift. Returns 1 when the browser's own
+// action is kept from happening, with 2 for menu mode now (F10) or 4 for menu mode once the key
+// is released alone (Alt).
+EMSCRIPTEN_KEEPALIVE int web_keydown(const char* key, int modifiers, int mouseButtonHeld) {
+    const auto outcome = page().keyDown(key, (modifiers & 1) != 0, (modifiers & 2) != 0,
+                                        (modifiers & 4) != 0, mouseButtonHeld != 0);
+    using Action = shell::KeyOutcome::Action;
+    return (outcome.consumed ? 1 : 0) | (outcome.action == Action::EnterMenuMode ? 2 : 0) |
+           (outcome.action == Action::EnterMenuModeOnRelease ? 4 : 0);
 }
 
 } // extern "C"
