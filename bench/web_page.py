@@ -66,7 +66,8 @@ for (const id of ['Label2', 'Label3']) {
 # on its own: from that tick to the box drawn.
 TICKS = NOTE_BEFORE_CALLS + """
 window.__ticks = {start: null, ticks: [], boxCalled: null, boxPainted: null};
-noteBefore('_web_start', () => { window.__ticks.start = performance.now(); });
+// Start is the only command chosen here.
+noteBefore('_web_command', () => { window.__ticks.start = performance.now(); });
 noteBefore('_web_tick', () => { window.__ticks.ticks.push(performance.now()); });
 const openBox = Module.view.openBox;
 Module.view.openBox = (...args) => {

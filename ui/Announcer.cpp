@@ -1,14 +1,7 @@
 #include "Announcer.h"
 
-#include "Announcement.h"
-#include "QtCp932.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
-#include <QTimer>
-
-#include <utility>
 
 namespace {
 
@@ -51,34 +44,6 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Announcer"));
     message_ = new QWidget(this);
     hide();
-    window()->installEventFilter(this);
-}
-
-void Announcer::captionChanged(game::Label line, std::string_view before, std::string_view after,
-                               std::string_view letter) {
-    const auto told = shell::announcement(line, before, after, letter);
-    if (!told) {
-        return;
-    }
-    if (window()->isActiveWindow()) {
-        waiting_.clear();
-        say(cp932::toQString(*told));
-    } else if (shell::keptWhileAway(line)) {
-        waiting_ = cp932::toQString(*told);
-    }
-}
-
-bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-    // Said once the window's own activation has been told, so that a screen reader speaks the
-    // window's title first and this last, where nothing cuts it off.
-    if (event->type() == QEvent::WindowActivate && !waiting_.isEmpty()) {
-        QTimer::singleShot(0, this, [this] {
-            if (!waiting_.isEmpty()) {
-                say(std::exchange(waiting_, QString()));
-            }
-        });
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Announcer::say(const QString& message) {

@@ -1,72 +1,56 @@
 #include "KeyboardRules.h"
 
-#include "ControlKeys.h"
 #include "QtCp932.h"
 
 #include <algorithm>
-#include <optional>
-#include <string>
 
 namespace ui {
 namespace {
 
-// The control keys by Qt's names; their bytes are the shell's, whatever text the platform gives
-// (X, Wayland and the offscreen platform differ).
-std::optional<shell::ControlKey> controlKey(int key) {
+// Qt's names of the keys the rule names; the control keys' bytes are the shell's, whatever text
+// the platform gives (X, Wayland and the offscreen platform differ).
+shell::NamedKey namedKey(int key) {
     switch (key) {
     case Qt::Key_Backspace:
-        return shell::ControlKey::Backspace;
+        return shell::NamedKey::Backspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return shell::ControlKey::Tab;
+        return shell::NamedKey::Tab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return shell::ControlKey::Return;
+        return shell::NamedKey::Return;
     case Qt::Key_Escape:
-        return shell::ControlKey::Escape;
+        return shell::NamedKey::Escape;
+    case Qt::Key_Delete:
+        return shell::NamedKey::Delete;
+    case Qt::Key_F10:
+        return shell::NamedKey::F10;
+    case Qt::Key_Alt:
+        return shell::NamedKey::Alt;
     default:
-        return std::nullopt;
+        return shell::NamedKey::None;
     }
-}
-
-// The bytes of a control key or of Ctrl with a letter (none for Tab as a dialog key); nothing for
-// any other key, whose text is judged instead. A held key's repeats may come compressed into one
-// event with a character of text for each.
-std::optional<std::string> controlBytes(const Keystroke& keystroke) {
-    const auto presses = static_cast<std::size_t>(std::max<qsizetype>(1, keystroke.text.size()));
-    const auto asBytes = [presses](std::optional<char> byte) {
-        return byte ? std::string(presses, *byte) : std::string();
-    };
-    if (const auto key = controlKey(keystroke.key)) {
-        return asBytes(shell::controlKeyByte(*key, keystroke.mouseButtonHeld));
-    }
-    if (keystroke.modifiers.testFlag(Qt::ControlModifier) && keystroke.key >= Qt::Key_A &&
-        keystroke.key <= Qt::Key_Z) {
-        return asBytes(
-            shell::controlLetterByte(static_cast<char>('A' + (keystroke.key - Qt::Key_A))));
-    }
-    return std::nullopt;
 }
 
 } // namespace
 
-KeyOutcome keyOutcome(const Keystroke& keystroke) {
-    using Action = KeyOutcome::Action;
-    const int key = keystroke.key;
-    // A Windows window sends Delete no character; X gives it the text 0x7F.
-    if (keystroke.menuMode || key == Qt::Key_Delete ||
-        keystroke.modifiers.testFlag(Qt::AltModifier)) {
-        return {};
-    }
-    if (key == Qt::Key_F10 && keystroke.modifiers == Qt::NoModifier) {
-        return {Action::EnterMenuMode, {}};
-    }
-    const auto control = controlBytes(keystroke);
-    std::string bytes = control ? *control : cp932::fromQString(keystroke.text);
-    if (bytes.empty()) {
-        return {};
-    }
-    return {Action::Judge, std::move(bytes)};
+shell::KeyPress keyPress(int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                         bool menuMode, bool mouseButtonHeld) {
+    const Qt::KeyboardModifiers named = Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier;
+    return {
+        .key = namedKey(key),
+        .letter = key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char>('A' + (key - Qt::Key_A))
+                                                       : '\0',
+        .text = cp932::fromQString(text),
+        .alt = modifiers.testFlag(Qt::AltModifier),
+        .control = modifiers.testFlag(Qt::ControlModifier),
+        .shift = modifiers.testFlag(Qt::ShiftModifier),
+        .otherModifier = (modifiers & ~named) != Qt::NoModifier,
+        .menuMode = menuMode,
+        .mouseButtonHeld = mouseButtonHeld,
+        // A held key's repeats may come compressed into one event, a character of text for each.
+        .presses = static_cast<std::size_t>(std::max<qsizetype>(1, text.size())),
+    };
 }
 
 } // namespace ui

@@ -31,7 +31,8 @@ QRect designRect(const shell::layout::Rect& rect) {
 } // namespace
 
 TForm1::TForm1(ui::ShellCommands commands, QWidget* parent)
-    : QMainWindow(parent), commands_(std::move(commands)) {
+    : QMainWindow(parent), shell::DrillWindow(static_cast<shell::WindowView&>(*this)),
+      commands_(std::move(commands)) {
     setupUi(this);
     // The window manager answers while the rest of the window is built.
     placement_.emplace(*this);
@@ -74,7 +75,6 @@ void TForm1::layOutTheLines() {
         line->setAutoFillBackground(true);
         // From the top-left, so that the ink stays put when the label first sizes to its text.
         line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        captions_[index] = game::texts::idleCaption(which);
     }
 }
 
@@ -163,12 +163,7 @@ QLabel* TForm1::label(game::Label which) const {
     return nullptr;
 }
 
-void TForm1::setCaption(game::Label which, std::string_view text) {
-    std::string& shown = captions_[static_cast<std::size_t>(which)];
-    if (shown == text) {
-        return;
-    }
-    const std::string before = std::exchange(shown, std::string(text));
+void TForm1::drawCaption(game::Label which, std::string_view text) {
     QLabel* line = label(which);
     // setText tells a screen reader of the label's new name, which flat review reads; what a
     // player must hear at once, the announcer says.
@@ -177,22 +172,13 @@ void TForm1::setCaption(game::Label which, std::string_view text) {
     if (which == game::Label::Label1) {
         tellTheInputMethodWhereTheLetterIs();
     }
-    announcer_->captionChanged(which, before, text, caption(game::Label::Label1));
 }
 
-std::string TForm1::caption(game::Label which) const {
-    return captions_[static_cast<std::size_t>(which)];
+void TForm1::drawItem(game::MenuItem item, bool shown) {
+    (item == game::MenuItem::K2 ? K2 : K3)->setVisible(shown);
 }
 
-void TForm1::setItemVisible(game::MenuItem item, bool visible) {
-    (item == game::MenuItem::K2 ? K2 : K3)->setVisible(visible);
-}
-
-void TForm1::setTimerInterval(int milliseconds) {
-    const int current = Timer1->isActive() ? Timer1->interval() : 0;
-    if (milliseconds == current) {
-        return;
-    }
+void TForm1::runCountdown(int milliseconds) {
     Timer1->stop();
     if (milliseconds == 0) {
         return;
@@ -205,8 +191,20 @@ void TForm1::setTimerInterval(int milliseconds) {
     }
 }
 
-void TForm1::showMessage(std::string_view text, std::string_view title) {
+void TForm1::showBox(std::string_view text, std::string_view title) {
     ui::showModalBox(QMessageBox::NoIcon, cp932::toQString(title), cp932::toQString(text), this);
+}
+
+void TForm1::say(std::string_view message) {
+    announcer_->say(cp932::toQString(message));
+}
+
+bool TForm1::playerPresent() const {
+    return isActiveWindow();
+}
+
+void TForm1::callSoon(std::function<void()> callback) {
+    QTimer::singleShot(0, this, std::move(callback));
 }
 
 void TForm1::K2Click() {
@@ -236,20 +234,18 @@ void TForm1::FormKeyPress(const std::string& bytes) {
 }
 
 void TForm1::type(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-    const ui::KeyOutcome outcome = ui::keyOutcome({
-        .key = key,
-        .modifiers = modifiers,
-        .text = text,
-        .menuMode = inMenuMode(),
-        .mouseButtonHeld = QGuiApplication::mouseButtons() != Qt::NoButton,
-    });
+    const shell::KeyOutcome outcome = shell::keyOutcome(ui::keyPress(
+        key, modifiers, text, inMenuMode(), QGuiApplication::mouseButtons() != Qt::NoButton));
     switch (outcome.action) {
-    case ui::KeyOutcome::Action::Ignore:
+    case shell::KeyOutcome::Action::Nothing:
         break;
-    case ui::KeyOutcome::Action::EnterMenuMode:
+    case shell::KeyOutcome::Action::EnterMenuModeOnRelease:
+        // The menu bar watches Alt's press and release itself.
+        break;
+    case shell::KeyOutcome::Action::EnterMenuMode:
         enterMenuMode();
         break;
-    case ui::KeyOutcome::Action::Judge:
+    case shell::KeyOutcome::Action::Judge:
         FormKeyPress(outcome.bytes);
         break;
     }
@@ -274,6 +270,9 @@ void TForm1::changeEvent(QEvent* event) {
     // key away from the game.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && MainMenu1->hasFocus()) {
         setFocus();
+    }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        playerBack();
     }
     QMainWindow::changeEvent(event);
 }

@@ -1,37 +1,34 @@
 #pragma once
 
 #include "CompositionView.h"
+#include "DrillWindow.h"
 #include "FramePlacement.h"
-#include "GameWindow.h"
 #include "ShellCommands.h"
 #include "TypingGame.h"
+#include "WindowView.h"
 #include "ui_TForm1.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
-#include <array>
 #include <optional>
-#include <string>
 
 namespace ui {
 class Announcer;
 }
 
-// The drill's only window: it shows what the game sets and hands it the player's commands,
-// keystrokes (as code page 932 bytes) and timer ticks. What to do with a key is decided by
-// ui::keyOutcome; the window only gathers what the rules need and acts on their answer.
-class TForm1 : public QMainWindow, public game::GameWindow, private Ui::TForm1 {
+// The drill's only window: it draws what the shell's window layer asks and hands the game the
+// player's commands, keystrokes (as code page 932 bytes) and timer ticks. What to do with a key is
+// decided by the shell's shell::keyOutcome; the window only gathers what the rules need and acts on
+// their answer. The view comes before the layer, which is built over it.
+class TForm1 : public QMainWindow,
+               private shell::WindowView,
+               public shell::DrillWindow,
+               private Ui::TForm1 {
     Q_OBJECT
 
 public:
     explicit TForm1(ui::ShellCommands commands, QWidget* parent = nullptr);
-
-    void setCaption(game::Label label, std::string_view text) override;
-    std::string caption(game::Label label) const override;
-    void setItemVisible(game::MenuItem item, bool visible) override;
-    void setTimerInterval(int milliseconds) override;
-    void showMessage(std::string_view text, std::string_view title) override;
 
     const game::TypingGame& typingGame() const { return game_; }
 
@@ -52,6 +49,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void drawCaption(game::Label label, std::string_view text) override;
+    void drawItem(game::MenuItem item, bool shown) override;
+    void runCountdown(int milliseconds) override;
+    void showBox(std::string_view text, std::string_view title) override;
+    void say(std::string_view message) override;
+    bool playerPresent() const override;
+    void callSoon(std::function<void()> callback) override;
+
     // The constructor's steps, in order.
     void applyLook();
     void captionTheMenu();
@@ -78,7 +83,6 @@ private:
     ui::CompositionView* composition_ = nullptr;
     ui::Announcer* announcer_ = nullptr;
     ui::ShellCommands commands_;
-    std::array<std::string, 4> captions_;
     std::optional<ui::FramePlacement> placement_;
     game::TypingGame game_{*this};
 };

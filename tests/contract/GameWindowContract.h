@@ -1,7 +1,8 @@
 #pragma once
 
 // The promises every window makes to the game (game::GameWindow), written once and held against
-// each window: the recording double, the Qt window and the Windows window. A harness gives a test
+// each of the four: the recording double, the Qt window, the Windows window (under Wine) and the
+// page's window (in Chromium, tests/web/WebWindowContractPage.cpp). A harness gives a test
 // one fresh window and the means to watch it as a person would:
 //
 //   game::GameWindow& window();

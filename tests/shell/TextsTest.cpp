@@ -2,6 +2,7 @@
 // alike; decoding each one shows that no byte is wrong.
 #include "Texts.h"
 #include "Cp932.h"
+#include "PageTexts.h"
 #include "WindowTexts.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"versionItem", texts::versionItem, "バージョン情報"},
                     TextCase{"windowFontFace", texts::windowFontFace, "ＭＳ Ｐゴシック"},
                     TextCase{"letterFontFace", texts::letterFontFace, "ＤＦPOP体"},
-                    TextCase{"timerUnavailable", texts::timerUnavailable, "ﾀｲﾏｰを取得できません"}),
+                    TextCase{"timerUnavailable", texts::timerUnavailable, "ﾀｲﾏｰを取得できません"},
+                    TextCase{"drillEnded", texts::drillEnded, "モジポンは終了しました。"},
+                    TextCase{"startAgain", texts::startAgain, "もう一度はじめる"}),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,12 +1,11 @@
 // The page's window keeps the promises the game relies on, in Chromium: the contract runs against
-// WebWindow over the real document (view.js), read back as a person sees it: the labels' text,
-// their changes in the document, the menu's items and the ticks the page's countdown delivers.
-// Waiting lets the browser's event loop run (Asyncify), and a box is closed by clicking its OK.
-// The results are left in the page for the test that loaded it.
+// the shell's window over the real document (view.js), read back as a person sees it: the labels'
+// text, their changes in the document, the menu's items and the ticks the page's countdown
+// delivers. Waiting lets the browser's event loop run (Asyncify), and a box is closed by clicking
+// its OK. The results are left in the page for the test that loaded it.
+#include "DrillWindow.h"
 #include "GameWindowContract.h"
 #include "PageView.h"
-#include "Utf8Text.h"
-#include "WebWindow.h"
 
 #include <emscripten.h>
 
@@ -40,7 +39,8 @@ std::function<void(const std::string&, const std::string&)> whileOpen;
 
 class WebWindowHarness {
 public:
-    WebWindowHarness() : window_(std::make_unique<web::WebWindow>(web::documentView())) {
+    WebWindowHarness() : window_(std::make_unique<shell::DrillWindow>(web::documentView())) {
+        window_->drawAll();
         tickCount = 0;
     }
     ~WebWindowHarness() { window_->setTimerInterval(0); }
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    std::unique_ptr<web::WebWindow> window_;
+    std::unique_ptr<shell::DrillWindow> window_;
 };
 
 class Reporter : public testing::EmptyTestEventListener {

@@ -8,11 +8,12 @@ var Module = (() => {
   const labels = ['Label1', 'Label2', 'Label3', 'Label4'];
   const items = ['K2', 'K3'];
   const menus = [{ top: 'K1', menu: 'K1Menu' }, { top: 'M_Help', menu: 'M_HelpMenu' }];
+  // The module's command numbers (web::Command).
   const commands = {
-    K2: () => Module._web_start(),
-    K3: () => Module._web_abort(),
-    Exit1: () => Module._web_exit(),
-    M_Ver: () => Module._web_about(),
+    K2: () => Module._web_command(0),
+    K3: () => Module._web_command(1),
+    M_Ver: () => Module._web_command(2),
+    Exit1: () => Module._web_command(3),
   };
   const listeners = [];
   const listen = (target, type, handler, options) => {
@@ -215,37 +216,35 @@ var Module = (() => {
     }
   }
 
-  // The text goes over as its UTF-16 code units; the module converts and judges it.
+  // The text goes over as its UTF-16 code units, low byte first, a lone surrogate too; the
+  // module converts and judges it.
   function judge(text) {
-    const buffer = Module._web_text_buffer(text.length);
+    const units = new DataView(new ArrayBuffer(text.length * 2));
     for (let i = 0; i < text.length; i += 1) {
-      HEAPU16[(buffer >> 1) + i] = text.charCodeAt(i);
+      units.setUint16(i * 2, text.charCodeAt(i), true);
     }
-    Module._web_type(buffer, text.length);
+    Module.ccall('web_type', null, ['array', 'number'], [new Uint8Array(units.buffer), text.length]);
   }
   function windowKeyDown(event) {
     if (event.isComposing || event.keyCode === 229) {
       return;
     }
-    const plain = !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey;
-    if (event.key === 'F10' && plain) {
+    // The system's and the browser's own shortcuts go by Meta; none of them is the drill's.
+    if (event.metaKey && event.key !== 'Alt') {
+      altAlone = false;
+      return;
+    }
+    // What the key does is the module's rule: bit 1 keeps the browser's own action, 2 enters
+    // menu mode now, 4 once the key is released alone.
+    const modifiers = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0);
+    const outcome = Module.ccall('web_keydown', 'number', ['string', 'number', 'number'],
+      [event.key, modifiers, mouseButtonHeld ? 1 : 0]);
+    altAlone = (outcome & 4) !== 0 && !event.repeat;
+    if (outcome & 1) {
       event.preventDefault();
+    }
+    if (outcome & 2) {
       enterMenuMode(0);
-      return;
-    }
-    if (event.key === 'Alt') {
-      altAlone = !event.repeat;
-      event.preventDefault();
-      return;
-    }
-    altAlone = false;
-    if (event.altKey || event.metaKey) {
-      return;
-    }
-    const consumed = Module.ccall('web_keydown', 'number', ['string', 'number', 'number'],
-      [event.key, event.ctrlKey ? 1 : 0, mouseButtonHeld ? 1 : 0]);
-    if (consumed) {
-      event.preventDefault();
     }
   }
   function showComposition(text) {

@@ -3,6 +3,9 @@
 
 #include <emscripten.h>
 
+#include <functional>
+#include <memory>
+
 // The script's side is `Module.view` (view.js); texts cross as UTF-8 (Utf8Text).
 // clang-format off
 EM_JS(void, js_show_caption, (int label, const char* text, int length), {
@@ -25,6 +28,23 @@ EM_ASYNC_JS(void, js_show_box_and_wait, (const char* text, int length, const cha
 EM_JS(int, js_boxes_open, (), {
     return Module.view.boxesOpen();
 });
+EM_JS(void, js_show_part_text, (const char* id, int idLength, const char* text, int length), {
+    Module.view.showPartText(UTF8ToString(id, idLength), UTF8ToString(text, length));
+});
+EM_JS(void, js_place_part, (const char* id, int idLength, int left, int top, int width, int height,
+                            int fontHeight, const char* face, int faceLength), {
+    Module.view.placePart(UTF8ToString(id, idLength), left, top, width, height, fontHeight,
+                          UTF8ToString(face, faceLength));
+});
+EM_JS(void, js_open_box, (const char* text, int length, const char* title, int titleLength), {
+    Module.view.openBox(UTF8ToString(text, length),
+                        UTF8ToString(title, titleLength));
+});
+EM_JS(void, js_end_drill, (const char* ended, int endedLength, const char* again,
+                           int againLength), {
+    Module.view.endDrill(UTF8ToString(ended, endedLength),
+                         UTF8ToString(again, againLength));
+});
 // clang-format on
 
 namespace web {
@@ -32,27 +52,61 @@ namespace {
 
 using Utf8 = Utf8Text;
 
+void runCallback(void* callback) {
+    const std::unique_ptr<std::function<void()>> owned(
+        static_cast<std::function<void()>*>(callback));
+    (*owned)();
+}
+
 class DocumentView : public PageView {
 public:
-    void showCaption(game::Label label, std::string_view text) override {
+    void drawCaption(game::Label label, std::string_view text) override {
         const Utf8 shown(text);
         js_show_caption(static_cast<int>(label), shown.data(), shown.size());
     }
-    void showItem(game::MenuItem item, bool shown) override {
+    void drawItem(game::MenuItem item, bool shown) override {
         js_show_item(static_cast<int>(item), shown ? 1 : 0);
     }
-    void startCountdown(int milliseconds) override { js_start_countdown(milliseconds); }
-    void announce(std::string_view message) override {
-        const Utf8 shown(message);
-        js_announce(shown.data(), shown.size());
-    }
-    void showBoxAndWait(std::string_view text, std::string_view title) override {
+    void runCountdown(int milliseconds) override { js_start_countdown(milliseconds); }
+    // The module waits in the box (Asyncify) while the page's events go on, as a box's own event
+    // loop lets them.
+    void showBox(std::string_view text, std::string_view title) override {
         const Utf8 shownText(text);
         const Utf8 shownTitle(title);
         js_show_box_and_wait(shownText.data(), shownText.size(), shownTitle.data(),
                              shownTitle.size());
     }
-    int boxesOpen() override { return js_boxes_open(); }
+    void say(std::string_view message) override {
+        const Utf8 shown(message);
+        js_announce(shown.data(), shown.size());
+    }
+    // The page does not report the player leaving it (another window, a hidden tab): every
+    // message goes out at once.
+    bool playerPresent() const override { return true; }
+    void callSoon(std::function<void()> callback) override {
+        emscripten_async_call(runCallback, new std::function<void()>(std::move(callback)), 0);
+    }
+    void showPartText(std::string_view id, std::string_view text) override {
+        const Utf8 shown(text);
+        js_show_part_text(id.data(), static_cast<int>(id.size()), shown.data(), shown.size());
+    }
+    void placePart(std::string_view id, const shell::layout::Rect& place, int fontHeight,
+                   std::string_view face) override {
+        const Utf8 faceName(face);
+        js_place_part(id.data(), static_cast<int>(id.size()), place.left, place.top, place.width,
+                      place.height, fontHeight, faceName.data(), faceName.size());
+    }
+    void openBox(std::string_view text, std::string_view title) override {
+        const Utf8 shownText(text);
+        const Utf8 shownTitle(title);
+        js_open_box(shownText.data(), shownText.size(), shownTitle.data(), shownTitle.size());
+    }
+    void endDrill(std::string_view ended, std::string_view again) override {
+        const Utf8 shownEnded(ended);
+        const Utf8 shownAgain(again);
+        js_end_drill(shownEnded.data(), shownEnded.size(), shownAgain.data(), shownAgain.size());
+    }
+    int boxesOpen() const override { return js_boxes_open(); }
 };
 
 } // namespace

@@ -1,57 +1,20 @@
-// The page's entry: the window and its game, the parts the document shows from the shell, and
-// the functions the page's script calls for the player's commands, keys and the countdown's ticks.
+#include "Page.h"
+
 #include "AboutText.h"
 #include "ApplicationTitle.h"
 #include "Cp932.h"
 #include "ErrorText.h"
-#include "KeyRules.h"
 #include "PageTexts.h"
-#include "TypingGame.h"
-#include "Utf8Text.h"
-#include "WebWindow.h"
 #include "WindowLayout.h"
 #include "WindowTexts.h"
-
-#include <emscripten.h>
 
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <string_view>
+#include <utility>
 
-// clang-format off
-EM_JS(void, js_show_part_text, (const char* id, const char* text, int length), {
-    Module.view.showPartText(UTF8ToString(id), UTF8ToString(text, length));
-});
-EM_JS(void, js_place_part, (const char* id, int left, int top, int width, int height,
-                            int fontHeight, const char* face, int faceLength), {
-    Module.view.placePart(UTF8ToString(id), left, top, width, height, fontHeight,
-                          UTF8ToString(face, faceLength));
-});
-EM_JS(void, js_open_box, (const char* text, int length, const char* title, int titleLength), {
-    Module.view.openBox(UTF8ToString(text, length),
-                        UTF8ToString(title, titleLength));
-});
-EM_JS(void, js_end_drill, (const char* ended, int endedLength, const char* again,
-                           int againLength), {
-    Module.view.endDrill(UTF8ToString(ended, endedLength),
-                         UTF8ToString(again, againLength));
-});
-// clang-format on
-
+namespace web {
 namespace {
-
-using web::Utf8Text;
-
-struct Drill {
-    web::WebWindow window{web::documentView()};
-    game::TypingGame game{window};
-};
-
-Drill& drill() {
-    static Drill theDrill;
-    return theDrill;
-}
 
 // The program's name as the error display shows it, made from the module's file name by the
 // shell's rule.
@@ -66,108 +29,136 @@ std::string applicationTitle() {
     return cp932::fromUtf16(shell::applicationTitle<char16_t>(u"mojipon.wasm", lowered));
 }
 
-// A failure inside a handler is shown as the desktop's event loop shows it, and the page goes on.
-template <typename Handler> void guarded(Handler handler) {
-    try {
-        handler();
-    } catch (const std::exception& failure) {
-        drill().window.showMessage(shell::errorText(failure.what()), applicationTitle());
+// The keys the rule names, by their DOM names.
+shell::NamedKey namedKey(std::string_view key) {
+    constexpr std::pair<std::string_view, shell::NamedKey> names[] = {
+        {"Backspace", shell::NamedKey::Backspace},
+        {"Tab", shell::NamedKey::Tab},
+        {"Enter", shell::NamedKey::Return},
+        {"Escape", shell::NamedKey::Escape},
+        {"Delete", shell::NamedKey::Delete},
+        {"F10", shell::NamedKey::F10},
+        {"Alt", shell::NamedKey::Alt},
+    };
+    for (const auto& [name, named] : names) {
+        if (key == name) {
+            return named;
+        }
     }
+    return shell::NamedKey::None;
 }
 
-void showParts() {
+char letterOf(std::string_view key) {
+    const bool letter =
+        key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'));
+    return letter ? key[0] : '\0';
+}
+
+} // namespace
+
+void Page::Window::showMessage(std::string_view text, std::string_view title) {
+    struct Waiting {
+        int& count;
+        explicit Waiting(int& waiting) : count(++waiting) {}
+        ~Waiting() { --count; }
+    } waiting(waiting_);
+    DrillWindow::showMessage(text, title);
+}
+
+Page::Page(PageView& view) : view_(view), window_(view) {}
+
+void Page::open() {
     namespace texts = shell::texts;
-    const std::pair<const char*, std::string_view> parts[] = {
+    const std::pair<std::string_view, std::string_view> parts[] = {
         {"Form1", texts::windowCaption}, {"K1", texts::gameMenu},    {"K2", texts::startItem},
         {"K3", texts::abortItem},        {"Exit1", texts::exitItem}, {"M_Help", texts::helpMenu},
         {"M_Ver", texts::versionItem},
     };
     for (const auto& [id, text] : parts) {
-        const Utf8Text shown(text);
-        js_show_part_text(id, shown.data(), shown.size());
+        view_.showPartText(id, text);
     }
-    const char* ids[] = {"Label1", "Label2", "Label3", "Label4"};
+    const std::string_view ids[] = {"Label1", "Label2", "Label3", "Label4"};
     for (const game::Label label : game::labels) {
         const auto i = static_cast<std::size_t>(label);
-        const auto& place = shell::layout::labels[i];
         const bool letter = label == game::Label::Label1;
-        const std::string_view face = letter ? texts::letterFontFace : texts::windowFontFace;
-        const Utf8Text faceName(face);
-        js_place_part(ids[i], place.left, place.top, place.width, place.height,
-                      letter ? shell::layout::letterFontHeight : shell::layout::windowFontHeight,
-                      faceName.data(), faceName.size());
+        view_.placePart(ids[i], shell::layout::labels[i],
+                        letter ? shell::layout::letterFontHeight : shell::layout::windowFontHeight,
+                        letter ? texts::letterFontFace : texts::windowFontFace);
+    }
+    window_.drawAll();
+}
+
+bool Page::boxOpen() const {
+    return window_.waitingInBox() || view_.boxesOpen() > 0;
+}
+
+// A failure inside a handler is shown as the desktop's event loop shows it, and the page goes on.
+template <typename Handler> void Page::guarded(Handler handler) {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        window_.showMessage(shell::errorText(failure.what()), applicationTitle());
     }
 }
 
-} // namespace
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void web_open() {
-    showParts();
-    drill();
-}
-
-EMSCRIPTEN_KEEPALIVE void web_start() {
-    if (!drill().window.boxOpen() && drill().window.itemVisible(game::MenuItem::K2)) {
-        guarded([] { drill().game.K2Click(); });
+void Page::command(Command command) {
+    if (boxOpen()) {
+        return;
+    }
+    switch (command) {
+    case Command::Start:
+        if (window_.itemVisible(game::MenuItem::K2)) {
+            guarded([this] { game_.K2Click(); });
+        }
+        break;
+    case Command::Abort:
+        if (window_.itemVisible(game::MenuItem::K3)) {
+            guarded([this] { game_.K3Click(); });
+        }
+        break;
+    case Command::About:
+        view_.openBox(shell::aboutText(), shell::aboutTitle);
+        break;
+    case Command::Exit:
+        view_.endDrill(shell::texts::drillEnded, shell::texts::startAgain);
+        break;
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void web_abort() {
-    if (!drill().window.boxOpen() && drill().window.itemVisible(game::MenuItem::K3)) {
-        guarded([] { drill().game.K3Click(); });
+void Page::tick() {
+    // Ticks go on under the About box, as under a desktop's modal box; only a handler the page
+    // waits in keeps them out.
+    if (!window_.waitingInBox()) {
+        guarded([this] { game_.Timer1Timer(); });
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void web_about() {
-    if (!drill().window.boxOpen()) {
-        const Utf8Text text(shell::aboutText());
-        const Utf8Text title(shell::aboutTitle);
-        js_open_box(text.data(), text.size(), title.data(), title.size());
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void web_exit() {
-    if (!drill().window.boxOpen()) {
-        const Utf8Text ended(shell::texts::drillEnded);
-        const Utf8Text again(shell::texts::startAgain);
-        js_end_drill(ended.data(), ended.size(), again.data(), again.size());
-    }
-}
-
-EMSCRIPTEN_KEEPALIVE void web_tick() {
-    guarded([] { drill().game.Timer1Timer(); });
-}
-
-// Where the page writes the UTF-16 text the browser committed, `length` code units long.
-EMSCRIPTEN_KEEPALIVE char16_t* web_text_buffer(int length) {
-    static std::u16string buffer;
-    buffer.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
-    return buffer.data();
-}
-
-// The text the browser committed, in the buffer, judged as its code page 932 bytes in order.
-EMSCRIPTEN_KEEPALIVE void web_type(const char16_t* text, int length) {
-    if (!drill().window.boxOpen()) {
-        const std::u16string_view typed(text, static_cast<std::size_t>(length));
-        guarded([typed] {
-            for (const char byte : cp932::fromUtf16(typed)) {
-                drill().game.FormKeyPress(byte);
+void Page::judge(std::string_view bytes) {
+    if (!boxOpen()) {
+        guarded([this, bytes] {
+            for (const char byte : bytes) {
+                game_.FormKeyPress(byte);
             }
         });
     }
 }
 
-// A keydown that carries no text; returns whether the page keeps the browser's own action.
-EMSCRIPTEN_KEEPALIVE int web_keydown(const char* key, int control, int mouseButtonHeld) {
-    const auto outcome = web::keyDownOutcome(key, control != 0, mouseButtonHeld != 0);
-    if (!drill().window.boxOpen()) {
-        for (const char byte : outcome.bytes) {
-            drill().game.FormKeyPress(byte);
-        }
-    }
-    return outcome.consumed ? 1 : 0;
+void Page::type(std::u16string_view text) {
+    judge(cp932::fromUtf16(text));
 }
 
-} // extern "C"
+shell::KeyOutcome Page::keyDown(std::string_view key, bool alt, bool control, bool shift,
+                                bool mouseButtonHeld) {
+    const auto outcome = shell::keyOutcome({
+        .key = namedKey(key),
+        .letter = letterOf(key),
+        .alt = alt,
+        .control = control,
+        .shift = shift,
+        .mouseButtonHeld = mouseButtonHeld,
+    });
+    judge(outcome.bytes);
+    return outcome;
+}
+
+} // namespace web

@@ -1,27 +1,27 @@
 #pragma once
 
-#include "GameWindow.h"
+#include "WindowLayout.h"
+#include "WindowView.h"
 
 #include <string_view>
 
 namespace web {
 
-// The page's document as the window drives it: every text goes out as code page 932 bytes and is
-// decoded by the browser.
-class PageView {
+// The page's document as the drill drives it: the window's drawing, and the parts only a page
+// has. Every text is handed over as code page 932 bytes; the view decodes it by the shell's table
+// before the script shows it.
+class PageView : public shell::WindowView {
 public:
-    virtual ~PageView() = default;
-
-    virtual void showCaption(game::Label label, std::string_view text) = 0;
-    virtual void showItem(game::MenuItem item, bool shown) = 0;
-    // Restarts the page's countdown at `milliseconds` (0 stops it); each tick reaches the window's
-    // owner through the page's tick export.
-    virtual void startCountdown(int milliseconds) = 0;
-    virtual void announce(std::string_view message) = 0;
-    // Opens a modal box and returns once the player has closed it; the page's events go on
-    // meanwhile, as a box's own event loop lets them.
-    virtual void showBoxAndWait(std::string_view text, std::string_view title) = 0;
-    virtual int boxesOpen() = 0;
+    // Shows a fixed text of the window (its title, a menu, an item) in the element of that id.
+    virtual void showPartText(std::string_view id, std::string_view text) = 0;
+    // Places a line's element where the design puts it, in its face and height.
+    virtual void placePart(std::string_view id, const shell::layout::Rect& place, int fontHeight,
+                           std::string_view face) = 0;
+    // Opens a box and returns at once, for a command that waits for nothing (About).
+    virtual void openBox(std::string_view text, std::string_view title) = 0;
+    // Leaves the page saying that the drill has ended, with the way back; nothing runs after it.
+    virtual void endDrill(std::string_view ended, std::string_view again) = 0;
+    virtual int boxesOpen() const = 0;
 };
 
 // The page of this document, reached through the functions the page's script provides.

@@ -1,11 +1,8 @@
 #include "Announcer.h"
 
-#include "Announcement.h"
 #include "Cp932Wide.h"
 #include "LabelIds.h"
 #include "LastError.h"
-
-#include <utility>
 
 namespace win32 {
 namespace {
@@ -25,30 +22,9 @@ HWND createdAnnouncer(HWND parent) {
 
 } // namespace
 
-Announcer::Announcer(HWND parent)
-    : parent_(parent), handle_(createdAnnouncer(parent)), mark_(handle_) {}
+Announcer::Announcer(HWND parent) : handle_(createdAnnouncer(parent)), mark_(handle_) {}
 
-void Announcer::captionChanged(game::Label line, std::string_view before, std::string_view after,
-                               std::string_view letter) {
-    const auto told = shell::announcement(line, before, after, letter);
-    if (!told) {
-        return;
-    }
-    if (GetForegroundWindow() == parent_) {
-        waiting_.clear();
-        say(*told);
-    } else if (shell::keptWhileAway(line)) {
-        waiting_ = *told;
-    }
-}
-
-void Announcer::sayWaiting() {
-    if (!waiting_.empty()) {
-        say(std::exchange(waiting_, std::string()));
-    }
-}
-
-void Announcer::say(const std::string& message) {
+void Announcer::say(std::string_view message) {
     SetWindowTextW(handle_, cp932::toWide(message).c_str());
     // Sent for a repeated message too: a letter drawn twice is a new letter to type.
     NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, handle_, OBJID_CLIENT, CHILDID_SELF);

@@ -7,21 +7,15 @@
 
 namespace win32 {
 
-void CountdownTimer::setInterval(int milliseconds) {
-    if (milliseconds == interval_) {
-        return;
-    }
-    if (interval_ != 0) {
-        KillTimer(window_, id);
-        interval_ = 0;
-    }
+void CountdownTimer::run(int milliseconds) {
+    // Killing a timer that is not running does nothing.
+    KillTimer(window_, id);
     if (milliseconds == 0) {
         return;
     }
     if (SetTimer(window_, id, static_cast<UINT>(milliseconds), nullptr) == 0) {
         throw std::runtime_error(std::string(shell::texts::timerUnavailable));
     }
-    interval_ = milliseconds;
 }
 
 } // namespace win32

@@ -11,13 +11,12 @@ public:
 
     explicit CountdownTimer(HWND window) : window_(window) {}
 
-    // A new value stops the countdown and, unless 0, starts it again one full interval from now;
-    // the value it already has changes nothing. Throws when Windows has no timer to give.
-    void setInterval(int milliseconds);
+    // Stops the countdown and, unless 0, starts it again one full interval from now. Throws when
+    // Windows has no timer to give.
+    void run(int milliseconds);
 
 private:
     HWND window_;
-    int interval_ = 0;
 };
 
 } // namespace win32

@@ -31,9 +31,6 @@ void Label::scale(int textHeight, HFONT font) {
 }
 
 void Label::setCaption(std::string_view text) {
-    if (text == caption_) {
-        return;
-    }
     caption_ = text;
     SetWindowTextW(handle_, cp932::toWide(caption_).c_str());
     fitsText_ = true;

@@ -20,9 +20,8 @@ public:
     // font's design height), drawn in `font`, which the caller keeps alive.
     void scale(int textHeight, HFONT font);
 
-    // Setting the caption the label already has does nothing, not even a repaint.
+    // Shows a new caption; the window layer above sets none the label already has.
     void setCaption(std::string_view text);
-    const std::string& caption() const { return caption_; }
 
 private:
     void fitText();

@@ -23,8 +23,8 @@ namespace {
 
 constexpr wchar_t className[] = L"MojiponMainWindow";
 constexpr int designDpi = 96;
-// Posted on activation, so that the waiting message is said after the window's own activation.
-constexpr UINT sayWaiting = WM_APP;
+// Posted for what is to run from the event loop, after the messages already waiting.
+constexpr UINT runSoon = WM_APP;
 constexpr WPARAM mouseButtons = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
 
 int scaled(int design, UINT dpi) {
@@ -60,7 +60,8 @@ MainWindow::Handle::~Handle() {
 }
 
 MainWindow::MainWindow(HINSTANCE instance, HWND applicationWindow, std::wstring errorTitle)
-    : errorTitle_(std::move(errorTitle)), applicationWindow_(applicationWindow),
+    : shell::DrillWindow(static_cast<shell::WindowView&>(*this)),
+      errorTitle_(std::move(errorTitle)), applicationWindow_(applicationWindow),
       windowFont_(shell::texts::windowFontFace, shell::layout::windowFontHeight),
       letterFont_(shell::texts::letterFontFace, shell::layout::letterFontHeight), menu_(),
       window_(createdWindow(instance, procedure, applicationWindow, menu_.bar())),
@@ -68,7 +69,7 @@ MainWindow::MainWindow(HINSTANCE instance, HWND applicationWindow, std::wstring 
                                      idleLine(window_.get(), game::Label::Label2),
                                      idleLine(window_.get(), game::Label::Label3),
                                      idleLine(window_.get(), game::Label::Label4)},
-      announcer_(window_.get()) {
+      announcer_(window_.get()), lineColour_(lineColour()) {
     scale(GetDpiForWindow(window_.get()));
     // Only a fully built window hands its messages to the game.
     SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -103,30 +104,33 @@ void MainWindow::dispatch(const MSG& message) {
     DispatchMessageW(&message);
 }
 
-void MainWindow::setCaption(game::Label label, std::string_view text) {
-    Label& line = labels_[static_cast<std::size_t>(label)];
-    if (line.caption() == text) {
-        return;
-    }
-    const std::string before = line.caption();
-    line.setCaption(text);
-    announcer_.captionChanged(label, before, text, caption(game::Label::Label1));
+void MainWindow::drawCaption(game::Label label, std::string_view text) {
+    labels_[static_cast<std::size_t>(label)].setCaption(text);
 }
 
-std::string MainWindow::caption(game::Label label) const {
-    return labels_[static_cast<std::size_t>(label)].caption();
+void MainWindow::drawItem(game::MenuItem item, bool shown) {
+    menu_.setVisible(item, shown);
 }
 
-void MainWindow::setItemVisible(game::MenuItem item, bool visible) {
-    menu_.setVisible(item, visible);
+void MainWindow::runCountdown(int milliseconds) {
+    timer_.run(milliseconds);
 }
 
-void MainWindow::setTimerInterval(int milliseconds) {
-    timer_.setInterval(milliseconds);
+void MainWindow::showBox(std::string_view text, std::string_view title) {
+    win32::showBox(applicationWindow_, cp932::toWide(text), cp932::toWide(title), MB_OK);
 }
 
-void MainWindow::showMessage(std::string_view text, std::string_view title) {
-    showBox(applicationWindow_, cp932::toWide(text), cp932::toWide(title), MB_OK);
+void MainWindow::say(std::string_view message) {
+    announcer_.say(message);
+}
+
+bool MainWindow::playerPresent() const {
+    return GetForegroundWindow() == window_.get();
+}
+
+void MainWindow::callSoon(std::function<void()> callback) {
+    soon_.push_back(std::move(callback));
+    PostMessageW(window_.get(), runSoon, 0, 0);
 }
 
 void MainWindow::scale(UINT dpi) {
@@ -206,11 +210,13 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE) {
-            PostMessageW(window_.get(), sayWaiting, 0, 0);
+            playerBack();
         }
         return DefWindowProcW(window_.get(), message, wParam, lParam);
-    case sayWaiting:
-        announcer_.sayWaiting();
+    case runSoon:
+        for (const auto& callback : std::exchange(soon_, {})) {
+            callback();
+        }
         return 0;
     case WM_SYSCOMMAND:
         // The application window minimises for the program, its owned windows with it.
@@ -224,6 +230,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
         // A new scheme, or high contrast switched on or off: the lines take their new colour.
+        lineColour_ = lineColour();
         RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         return 0;
     case WM_DESTROY:
@@ -258,8 +265,8 @@ void MainWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
     scale(dpi);
 }
 
-HBRUSH MainWindow::lineBrush(HDC context) {
-    SetTextColor(context, lineColour());
+HBRUSH MainWindow::lineBrush(HDC context) const {
+    SetTextColor(context, lineColour_);
     SetBkColor(context, GetSysColor(COLOR_BTNFACE));
     return GetSysColorBrush(COLOR_BTNFACE);
 }

@@ -2,23 +2,28 @@
 
 #include "Announcer.h"
 #include "CountdownTimer.h"
+#include "DrillWindow.h"
 #include "Font.h"
 #include "GameMenu.h"
-#include "GameWindow.h"
 #include "Label.h"
 #include "TypingGame.h"
+#include "WindowView.h"
 
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace win32 {
 
 // The drill's only window: four lines of text, the main menu and the countdown, delivering
 // commands, typed bytes and ticks to the game. It belongs to the application window, which owns
-// its boxes too. Created hidden and laid out for its screen's density; a failure throws.
-class MainWindow final : public game::GameWindow {
+// its boxes too. Created hidden and laid out for its screen's density; a failure throws. It draws
+// for the shell's window layer, which keeps what the game sets; the view comes before the layer,
+// which is built over it.
+class MainWindow final : private shell::WindowView, public shell::DrillWindow {
 public:
     // errorTitle heads the error display of a failure inside a handler.
     MainWindow(HINSTANCE instance, HWND applicationWindow, std::wstring errorTitle);
@@ -36,13 +41,15 @@ public:
     // The game it runs, for a test to read.
     const game::TypingGame& typingGame() const { return game_; }
 
-    void setCaption(game::Label label, std::string_view text) override;
-    std::string caption(game::Label label) const override;
-    void setItemVisible(game::MenuItem item, bool visible) override;
-    void setTimerInterval(int milliseconds) override;
-    void showMessage(std::string_view text, std::string_view title) override;
-
 private:
+    void drawCaption(game::Label label, std::string_view text) override;
+    void drawItem(game::MenuItem item, bool shown) override;
+    void runCountdown(int milliseconds) override;
+    void showBox(std::string_view text, std::string_view title) override;
+    void say(std::string_view message) override;
+    bool playerPresent() const override;
+    void callSoon(std::function<void()> callback) override;
+
     // Destroys the window if it is still there when the object goes, keeping its last messages
     // (the WM_DESTROY that ends the event loop among them) from the object.
     class Handle {
@@ -66,7 +73,7 @@ private:
     void onMouseButton(UINT message, WPARAM buttons);
     void onDpiChanged(UINT dpi, const RECT& suggested);
     // Readies a line's drawing in its colours; the brush paints its background.
-    static HBRUSH lineBrush(HDC context);
+    HBRUSH lineBrush(HDC context) const;
     // Fonts, lines and frame scaled from the 96-dpi design to `dpi`, the frame's left and top kept.
     void scale(UINT dpi);
 
@@ -79,6 +86,10 @@ private:
     CountdownTimer timer_;
     std::array<Label, 4> labels_;
     Announcer announcer_;
+    // Worked out at the start and again at each change of the scheme, not at each line's drawing.
+    COLORREF lineColour_;
+    // What the layer asked to run from the event loop, each run by a message posted for it.
+    std::vector<std::function<void()>> soon_;
     // The first half of a surrogate pair, until the second arrives.
     std::wstring typed_;
     game::TypingGame game_{*this};

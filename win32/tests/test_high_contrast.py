@@ -1,5 +1,6 @@
 """The lines and the letter stay readable in a high-contrast scheme (black button face, white
-texts): drawn in the scheme's text colour; in the standard scheme they stay the design's black.
+texts), and on a face black is not readable on as normal text (a grey between 3:1 and 4.5:1):
+drawn in the scheme's text colour; in the standard scheme they stay the design's black.
 (A scheme switched while the drill runs cannot be shown here: Wine's SetSysColors changes the
 colours of the calling process only.)"""
 
@@ -11,6 +12,8 @@ from wine_desktop import IDLE_LINES, WINE, Drill, stop_wine, wine_environment
 
 COLORS = r"HKCU\Control Panel\Colors"
 DARK_SCHEME = {"ButtonFace": "0 0 0", "ButtonText": "255 255 255", "WindowText": "255 255 255"}
+# Black on this grey is 4.24:1, enough for large text only.
+GREY_SCHEME = {"ButtonFace": "112 112 112", "ButtonText": "255 255 255"}
 # Enough ink for a character's strokes, in each line and in the letter.
 INK = 20
 
@@ -65,6 +68,10 @@ def white(pixel):
     return min(pixel) > 175
 
 
+def grey(pixel):
+    return all(100 <= channel <= 125 for channel in pixel)
+
+
 class HighContrastTest(unittest.TestCase):
     def check_ink(self, drill, name, ink_colour, face_colour):
         """Each line and the letter show strokes in `ink_colour` on a face in `face_colour`."""
@@ -77,13 +84,20 @@ class HighContrastTest(unittest.TestCase):
             drill.wait_for_lines(IDLE_LINES)
             self.check_ink(drill, "win32-standard-scheme.png", black, white)
 
-    def test_dark_scheme_set_before_the_start(self):
-        kept = {name: registry_colour(name) for name in DARK_SCHEME}
+    def check_scheme(self, scheme, name, ink_colour, face_colour):
+        """Set before the start, `scheme` shows strokes in `ink_colour` on `face_colour`."""
+        kept = {colour: registry_colour(colour) for colour in scheme}
         self.addCleanup(set_registry_colours, kept)
-        set_registry_colours(DARK_SCHEME)
+        set_registry_colours(scheme)
         with Drill() as drill:
             drill.wait_for_lines(IDLE_LINES)
-            self.check_ink(drill, "win32-high-contrast.png", white, black)
+            self.check_ink(drill, name, ink_colour, face_colour)
+
+    def test_dark_scheme_set_before_the_start(self):
+        self.check_scheme(DARK_SCHEME, "win32-high-contrast.png", white, black)
+
+    def test_a_face_black_is_not_readable_on_as_normal_text(self):
+        self.check_scheme(GREY_SCHEME, "win32-grey-face.png", white, grey)
 
 
 if __name__ == "__main__":
