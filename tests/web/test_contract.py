@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 def contract_page():
     folder = os.path.join(MODULES, 'contract')
     os.makedirs(folder, exist_ok=True)
-    for name in ('view.js', 'page.css', 'gothic.woff2'):
+    for name in ('view.js', 'countdown.js', 'page.css', 'gothic.woff2'):
         shutil.copy(os.path.join(SITE, name), folder)
     shutil.copy(os.path.join(HERE, 'contract-setup.js'), folder)
     for name in ('web_window_contract.js', 'web_window_contract.wasm'):
