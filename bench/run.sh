@@ -56,7 +56,7 @@ games_pss=$(value memory.games.after_pss_kib)
 
 echo "$(nproc) cores, $(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), Qt $(qtpaths6 --qt-version), $(date -u +%Y-%m-%d)"
 echo
-row "Measure" "Mojipon" "Bare Qt window" "Ratio" "Target"
+row "Measure" "Mojipon" "Bare Qt window or page" "Ratio" "Target"
 row "---" "---:" "---:" "---:" "---"
 row "Start-up, exec to first painted frame, median of $runs (ms)" "$drill_start" "$bare_start" \
     "$(ratio "$drill_start" "$bare_start")" "≤ 1.05 ×"
