@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (into build-bench/, or $BENCH_BUILD_DIR) and prints one table:
 # start-up, keystroke to screen, memory and the minute, each on a private X server, beside a bare
-# Qt window where there is one to compare with, and the core's micro-benchmarks. About 5 minutes.
+# Qt window where there is one to compare with; the page in Chromium, WebKitGTK and Firefox, each
+# beside a bare page in the same engine; and the core's micro-benchmarks. About 10 minutes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
@@ -27,8 +28,15 @@ echo "1,000 games..." >&2
 "$display" "$bin/games_memory" >>"$results"
 echo "a full game's minute..." >&2
 "$display" "$bin/minute_ticks" >>"$results"
-echo "the page in Chromium, with its minute..." >&2
-/usr/bin/python3 "$root/bench/web_page.py" "$build/web/site" >>"$results"
+engines="chromium webkit firefox"
+for engine in $engines; do
+    echo "the page in $engine beside a bare page, 1,000 games and its minute..." >&2
+    # WebKitGTK's browser needs an X display; the others run headless.
+    wrap=()
+    [ "$engine" = webkit ] && wrap=("$display" --no-wm)
+    "${wrap[@]}" /usr/bin/python3 "$root/bench/web_page.py" "$build/web/site" --engine "$engine" \
+        >>"$results"
+done
 echo "the core..." >&2
 "$bin/core_benchmark" --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR > 1 { gsub(/"/, "", $1); printf "core.%s_ns %.0f\n", $1, $4 }' >>"$results"
@@ -48,7 +56,7 @@ games_pss=$(value memory.games.after_pss_kib)
 
 echo "$(nproc) cores, $(grep -m1 '^model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//'), Qt $(qtpaths6 --qt-version), $(date -u +%Y-%m-%d)"
 echo
-row "Measure" "Mojipon" "Bare Qt window" "Ratio" "Target"
+row "Measure" "Mojipon" "Bare Qt window or page" "Ratio" "Target"
 row "---" "---:" "---:" "---:" "---"
 row "Start-up, exec to first painted frame, median of $runs (ms)" "$drill_start" "$bare_start" \
     "$(ratio "$drill_start" "$bare_start")" "≤ 1.05 ×"
@@ -72,16 +80,27 @@ row "Key to frame on the X server: median / p99 / max (µs)" \
 row "The minute, $(value minute.ticks) ticks: largest error (ms)" "$(value minute.max_abs_error_ms)" "" "" "≤ 5"
 row "The minute: error of the first / last tick (ms)" \
     "$(value minute.first_error_ms) / $(value minute.last_error_ms)" "" "" "no build-up"
-row "Page: everything it loads, $(value web.files) files, gzip (bytes)" "$(value web.bytes_gzip)" "" "" "≤ 100 KB"
-row "Page: load to window ready with ？ painted, median of 21 (ms; desktop start-up beside)" \
-    "$(value web.ready_median_ms)" "$drill_start" "" "≤ 100"
-row "Page: key handled / line painted, frame rate unlimited, $(value web.unlimited.keys) keys: median/p99 (ms)" \
-    "$(value web.unlimited.key_handled_median_p99_ms) / $(value web.unlimited.key_painted_median_p99_ms)" "" "" "p99 < 4"
-row "Page: key to line painted at 60 Hz, $(value web.vsync.keys) keys: median/p99 (ms)" \
-    "$(value web.vsync.key_painted_median_p99_ms)" "" "" ""
-row "Page: the minute, $(value web.minute.ticks) ticks: largest error (ms)" "$(value web.minute.max_abs_error_ms)" "" "" "≤ 5"
-row "Page: the minute: error of the first / last tick (ms)" \
-    "$(value web.minute.first_error_ms) / $(value web.minute.last_error_ms)" "" "" "no build-up"
+for engine in $engines; do
+    web() { value "web.$engine.$1"; }
+    page_ready=$(web page.ready_median_ms)
+    bare_ready=$(web bare.ready_median_ms)
+    page_key=$(web page.key_painted_p99_ms)
+    bare_key=$(web bare.key_painted_p99_ms)
+    row "Page in $engine: everything it loads, $(web files) files, gzip (bytes)" "$(web bytes_gzip)" "" "" "≤ 100 KB"
+    row "Page in $engine: load to ？ painted, median of 21 (ms; bare page beside)" \
+        "$page_ready" "$bare_ready" "$(ratio "$page_ready" "$bare_ready")" "≤ 1.2 ×"
+    row "Page in $engine: key to line painted, $(web page.keys) keys, p99 (ms; bare page beside)" \
+        "$page_key" "$bare_key" "$(ratio "$page_key" "$bare_key")" "≤ 1.25 ×"
+    row "Page in $engine: key handled / line painted, median/p99 (ms)" \
+        "$(web page.key_handled_median_p99_ms) / $(web page.key_painted_median_p99_ms)" \
+        "$(web bare.key_handled_median_p99_ms) / $(web bare.key_painted_median_p99_ms)" "" ""
+    row "Page in $engine: wasm memory / nodes / JS heap at games $(web games.marks) (bytes)" \
+        "$(web games.wasm) / $(web games.nodes) / $(web games.heap)" "" "" "flat"
+    row "Page in $engine: the minute, $(web minute.ticks) ticks: largest error (ms)" \
+        "$(web minute.max_abs_error_ms)" "" "" "≤ 1.5"
+    row "Page in $engine: the minute: error of the first / last tick (ms)" \
+        "$(web minute.first_error_ms) / $(web minute.last_error_ms)" "" "" "no build-up"
+done
 row "Core: judge a hit / a miss (ns)" "$(value core.judgeHit_ns) / $(value core.judgeMiss_ns)" "" "" ""
 row "Core: an ordinary tick / a caption to UTF-8 (ns)" \
     "$(value core.tick_ns) / $(value core.captionToUtf8_ns)" "" "" ""

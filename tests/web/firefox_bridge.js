@@ -41,6 +41,8 @@ const ops = {
     if (!page) {
       page = await browser.newPage();
     }
+    // The default viewport reaches only pages opened after the launch, not the first one.
+    await page.setViewport({ width, height, deviceScaleFactor: scale || 1 });
     page.on('pageerror', (error) => pageErrors.push(String(error && error.message || error)));
     page.on('console', (message) => {
       if (message.type() === 'error') {

@@ -37,7 +37,7 @@ def script_around_view(text, before):
     def change(site):
         (site / 'test-change.js').write_text(text)
         page = (site / 'index.html').read_text()
-        view = '<script src="view.js" defer></script>'
+        view = '<script type="module" src="view.js"></script>'
         added = '<script src="test-change.js" defer></script>'
         assert view in page
         (site / 'index.html').write_text(

@@ -1,9 +1,10 @@
-'use strict';
 // The page's view of the drill: it shows what the game's window (the module) tells it and hands
 // the player's commands, keys and the countdown's ticks back. No rule of the game and no text of
 // it lives here: every text arrives from the module, decoded there by the shell.
+import { makeCountdown } from './countdown.js';
 
-var Module = (() => {
+// The module's script, which runs after this one, takes its settings from the global `Module`.
+const Module = (() => {
   const byId = (id) => document.getElementById(id);
   const labels = ['Label1', 'Label2', 'Label3', 'Label4'];
   const items = ['K2', 'K3'];
@@ -26,35 +27,7 @@ var Module = (() => {
   const sizedToText = new Set();
   const typing = () => byId('typing');
 
-  // Each tick is due a whole number of periods after the start, so that a late timer never moves
-  // the next one. A timer that fires late (a hidden tab's are held back to once a second or once
-  // a minute) delivers every tick owed by then, so that the game still ends a minute after Start.
-  const countdown = { interval: 0, start: 0, delivered: 0, handle: 0, generation: 0 };
-  function startCountdown(milliseconds) {
-    clearTimeout(countdown.handle);
-    countdown.generation += 1;
-    countdown.interval = milliseconds;
-    countdown.delivered = 0;
-    if (milliseconds !== 0) {
-      countdown.start = performance.now();
-      scheduleTick();
-    }
-  }
-  function scheduleTick() {
-    const due = countdown.start + (countdown.delivered + 1) * countdown.interval;
-    countdown.handle = setTimeout(deliverTicks, Math.max(0, due - performance.now()));
-  }
-  function deliverTicks() {
-    const generation = countdown.generation;
-    const owed = Math.floor((performance.now() - countdown.start) / countdown.interval);
-    while (countdown.delivered < owed && generation === countdown.generation) {
-      countdown.delivered += 1;
-      Module._web_tick();
-    }
-    if (generation === countdown.generation) {
-      scheduleTick();
-    }
-  }
+  const startCountdown = makeCountdown(() => Module._web_tick());
 
   function boxesOpen() {
     return document.querySelectorAll('dialog[open]').length;
@@ -480,3 +453,4 @@ var Module = (() => {
     },
   };
 })();
+window.Module = Module;
