@@ -22,6 +22,9 @@ public:
     void showPartText(std::string_view id, std::string_view text) override {
         drawn.push_back(std::string(id) + "=" + cp932::toUtf8(text));
     }
+    void sizeWindow(int width, int height) override {
+        drawn.push_back("window " + std::to_string(width) + "x" + std::to_string(height));
+    }
     void placePart(std::string_view id, const shell::layout::Rect& place, int fontHeight,
                    std::string_view face) override {
         drawn.push_back(std::string(id) + " at " + std::to_string(place.left) + "," +
@@ -50,6 +53,7 @@ protected:
 
 TEST_F(PageTest, OpeningShowsThePartsAndEveryLineAndItem) {
     page.open();
+    EXPECT_THAT(view.drawn, Contains("window 236x101"));
     EXPECT_THAT(view.drawn, Contains("Form1=モジポン Ver0.04"));
     EXPECT_THAT(view.drawn, Contains("M_Ver=バージョン情報"));
     EXPECT_THAT(view.drawn, Contains("Label1 at 152,0 64px ＤＦPOP体"));

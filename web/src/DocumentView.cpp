@@ -31,6 +31,9 @@ EM_JS(int, js_boxes_open, (), {
 EM_JS(void, js_show_part_text, (const char* id, int idLength, const char* text, int length), {
     Module.view.showPartText(UTF8ToString(id, idLength), UTF8ToString(text, length));
 });
+EM_JS(void, js_size_window, (int width, int height), {
+    Module.view.sizeWindow(width, height);
+});
 EM_JS(void, js_place_part, (const char* id, int idLength, int left, int top, int width, int height,
                             int fontHeight, const char* face, int faceLength), {
     Module.view.placePart(UTF8ToString(id, idLength), left, top, width, height, fontHeight,
@@ -90,6 +93,7 @@ public:
         const Utf8 shown(text);
         js_show_part_text(id.data(), static_cast<int>(id.size()), shown.data(), shown.size());
     }
+    void sizeWindow(int width, int height) override { js_size_window(width, height); }
     void placePart(std::string_view id, const shell::layout::Rect& place, int fontHeight,
                    std::string_view face) override {
         const Utf8 faceName(face);

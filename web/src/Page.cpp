@@ -74,6 +74,7 @@ void Page::open() {
         {"K3", texts::abortItem},        {"Exit1", texts::exitItem}, {"M_Help", texts::helpMenu},
         {"M_Ver", texts::versionItem},
     };
+    view_.sizeWindow(shell::layout::clientWidth, shell::layout::clientHeight);
     for (const auto& [id, text] : parts) {
         view_.showPartText(id, text);
     }
