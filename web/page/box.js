@@ -1,5 +1,6 @@
 // The boxes: modal <dialog>s made from the page's template, the topmost holding the focus.
 import { byId, typing } from './elements.js';
+import { ids } from './ids.js';
 
 export function boxesOpen() {
   return document.querySelectorAll('dialog[open]').length;
@@ -16,7 +17,7 @@ let boxCount = 0;
 const okFocusDelayMs = 250;
 // Resolves once the player has closed the box.
 export function openBox(text, title) {
-  const box = byId('boxTemplate').content.firstElementChild.cloneNode(true);
+  const box = byId(ids.boxTemplate).content.firstElementChild.cloneNode(true);
   boxCount += 1;
   const titleId = `boxTitle${boxCount}`;
   box.querySelector('.boxTitle').id = titleId;

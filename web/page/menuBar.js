@@ -2,16 +2,20 @@
 // to the module.
 import { boxesOpen, focusWindow } from './box.js';
 import { byId } from './elements.js';
+import { ids } from './ids.js';
 import { listen } from './listeners.js';
 import { Module } from './runtime.js';
 
-const menus = [{ top: 'K1', menu: 'K1Menu' }, { top: 'M_Help', menu: 'M_HelpMenu' }];
+const menus = [
+  { top: ids.gameMenu, menu: ids.gameMenuList },
+  { top: ids.helpMenu, menu: ids.helpMenuList },
+];
 // The module's command numbers (web::Command).
 const commands = {
-  K2: () => Module._web_command(0),
-  K3: () => Module._web_command(1),
-  M_Ver: () => Module._web_command(2),
-  Exit1: () => Module._web_command(3),
+  [ids.startItem]: () => Module._web_command(0),
+  [ids.abortItem]: () => Module._web_command(1),
+  [ids.versionItem]: () => Module._web_command(2),
+  [ids.exitItem]: () => Module._web_command(3),
 };
 export let menuMode = false;
 
@@ -118,9 +122,9 @@ function menuKey(event) {
 }
 
 export function wireMenuBar() {
-  listen(byId('MainMenu1'), 'keydown', menuKey);
-  listen(byId('MainMenu1'), 'focusout', (event) => {
-    if (!byId('MainMenu1').contains(event.relatedTarget) && menuMode) {
+  listen(byId(ids.menuBar), 'keydown', menuKey);
+  listen(byId(ids.menuBar), 'focusout', (event) => {
+    if (!byId(ids.menuBar).contains(event.relatedTarget) && menuMode) {
       leaveMenuMode(false);
     }
   });

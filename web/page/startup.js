@@ -2,6 +2,7 @@
 // page saying so; and the service worker that keeps the page's files for offline use.
 import { focusWindow } from './box.js';
 import { byId } from './elements.js';
+import { ids } from './ids.js';
 import { listen } from './listeners.js';
 import { wireMenuBar } from './menuBar.js';
 import { Module } from './runtime.js';
@@ -13,9 +14,9 @@ import { fitToViewport } from './windowSize.js';
 // window stays hidden and the page says so in the words its HTML holds, since the module that
 // holds every other text is what has failed.
 function cannotStart() {
-  if (!('ready' in byId('Form1').dataset)) {
-    byId('Form1').hidden = true;
-    byId('cannotStart').hidden = false;
+  if (!('ready' in byId(ids.window).dataset)) {
+    byId(ids.window).hidden = true;
+    byId(ids.cannotStart).hidden = false;
   }
 }
 // The module's script has run by the load event, or did not arrive (an engine may report its
@@ -57,14 +58,14 @@ export function onRuntimeInitialized() {
     cannotStart();
     return;
   }
-  byId('Form1').hidden = false;
+  byId(ids.window).hidden = false;
   Module._web_open();
   wireInput();
   wireMenuBar();
   listen(window, 'resize', fitToViewport);
   fitToViewport();
   focusWindow();
-  byId('Form1').dataset.ready = '';
+  byId(ids.window).dataset.ready = '';
   if ('serviceWorker' in navigator) {
     keepForOffline();
   }

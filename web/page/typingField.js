@@ -2,6 +2,7 @@
 // shown until it is committed, and the control keys and Alt go by the module's key rule.
 import { boxesOpen, focusWindow } from './box.js';
 import { byId, typing } from './elements.js';
+import { ids } from './ids.js';
 import { listen } from './listeners.js';
 import { enterMenuMode, leaveMenuMode, menuMode } from './menuBar.js';
 import { Module } from './runtime.js';
@@ -41,7 +42,7 @@ function windowKeyDown(event) {
   }
 }
 function showComposition(text) {
-  const view = byId('composition');
+  const view = byId(ids.composition);
   view.textContent = text;
   view.hidden = text === '';
 }
@@ -100,7 +101,7 @@ export function wireInput() {
       judge(event.data);
     }
   });
-  listen(byId('client'), 'pointerdown', (event) => {
+  listen(byId(ids.client), 'pointerdown', (event) => {
     event.preventDefault();
     mouseButtonHeld = true;
     leaveMenuMode(true);

@@ -4,14 +4,13 @@
 import { boxesOpen, openBox } from './box.js';
 import { makeCountdown } from './countdown.js';
 import { byId } from './elements.js';
+import { ids, itemIds, labelIds } from './ids.js';
 import { listeners } from './listeners.js';
 import { leaveMenuMode } from './menuBar.js';
 import { Module } from './runtime.js';
 import { onRuntimeInitialized } from './startup.js';
 import { sizeWindow } from './windowSize.js';
 
-const labels = ['Label1', 'Label2', 'Label3', 'Label4'];
-const items = ['K2', 'K3'];
 const sizedToText = new Set();
 
 const startCountdown = makeCountdown(() => Module._web_tick());
@@ -43,7 +42,7 @@ function endDrill(ended, again) {
 
 const view = {
   showCaption(label, text) {
-    const element = byId(labels[label]);
+    const element = byId(labelIds[label]);
     if (element.dataset.shown !== undefined && element.textContent !== text &&
         !sizedToText.has(element)) {
       // The design size holds until the caption first changes; then the label fits its text.
@@ -55,11 +54,11 @@ const view = {
     element.textContent = text;
   },
   showItem(item, shown) {
-    byId(items[item]).hidden = !shown;
+    byId(itemIds[item]).hidden = !shown;
   },
   startCountdown,
   announce(message) {
-    byId('announcer').textContent = message;
+    byId(ids.announcer).textContent = message;
   },
   // A box leaves menu mode as it opens.
   openBox(text, title) {
@@ -68,9 +67,9 @@ const view = {
   },
   boxesOpen,
   showPartText(id, text) {
-    if (id === 'Form1') {
+    if (id === ids.window) {
       document.title = text;
-      byId('Form1Caption').textContent = text;
+      byId(ids.windowCaption).textContent = text;
     } else {
       byId(id).textContent = text;
     }
@@ -84,7 +83,7 @@ const view = {
     style.fontSize = `${fontHeight}px`;
     const family = `"${face}", "Mojipon Gothic"`;
     style.fontFamily = family;
-    if (id !== 'Label1') {
+    if (id !== labelIds[0]) {
       document.documentElement.style.setProperty('--window-face', `"${face}"`);
     }
   },
