@@ -134,6 +134,20 @@ TEST_F(PageTest, ATypedTextIsJudgedAsItsCodePage932Bytes) {
     EXPECT_EQ(judged(), 3);
 }
 
+TEST_F(PageTest, AMessageToldWhileThePlayerIsAwayIsSaidWhenTheyAreBack) {
+    page.command(Command::Start);
+    ASSERT_EQ(view.said.size(), 1u);
+    view.present = false;
+    page.type(u"12");
+    EXPECT_EQ(view.said.size(), 1u);
+    view.present = true;
+    page.playerBack();
+    EXPECT_EQ(view.said.size(), 1u);
+    view.runSoon();
+    // The latest of the two misses, once.
+    EXPECT_THAT(view.said, ElementsAre(testing::_, "2"));
+}
+
 TEST_F(PageTest, AFailureInAHandlerIsShownInABox) {
     view.refuseTimers = true;
     page.command(Command::Start);

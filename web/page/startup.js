@@ -5,6 +5,7 @@ import { byId } from './elements.js';
 import { ids } from './ids.js';
 import { listen } from './listeners.js';
 import { wireMenuBar } from './menuBar.js';
+import { wirePresence } from './presence.js';
 import { Module } from './runtime.js';
 import { wireInput } from './typingField.js';
 import { fitToViewport } from './windowSize.js';
@@ -62,6 +63,7 @@ export function onRuntimeInitialized() {
   Module._web_open();
   wireInput();
   wireMenuBar();
+  wirePresence();
   listen(window, 'resize', fitToViewport);
   fitToViewport();
   focusWindow();

@@ -8,6 +8,7 @@ import { ids, itemIds, labelIds } from './ids.js';
 import { listeners } from './listeners.js';
 import { leaveMenuMode } from './menuBar.js';
 import { Module } from './runtime.js';
+import { playerPresent } from './presence.js';
 import { onRuntimeInitialized } from './startup.js';
 import { sizeWindow } from './windowSize.js';
 
@@ -66,6 +67,7 @@ const view = {
     return openBox(text, title);
   },
   boxesOpen,
+  playerPresent,
   showPartText(id, text) {
     if (id === ids.window) {
       document.title = text;

@@ -28,6 +28,9 @@ EM_ASYNC_JS(void, js_show_box_and_wait, (const char* text, int length, const cha
 EM_JS(int, js_boxes_open, (), {
     return Module.view.boxesOpen();
 });
+EM_JS(int, js_player_present, (), {
+    return Module.view.playerPresent() ? 1 : 0;
+});
 EM_JS(void, js_show_part_text, (const char* id, int idLength, const char* text, int length), {
     Module.view.showPartText(UTF8ToString(id, idLength), UTF8ToString(text, length));
 });
@@ -83,9 +86,9 @@ public:
         const Utf8 shown(message);
         js_announce(shown.data(), shown.size());
     }
-    // The page does not report the player leaving it (another window, a hidden tab): every
-    // message goes out at once.
-    bool playerPresent() const override { return true; }
+    // The player has left while the page is hidden (another tab, a minimised window), and is back
+    // when it shows again, which the script tells the page.
+    bool playerPresent() const override { return js_player_present() != 0; }
     void callSoon(std::function<void()> callback) override {
         emscripten_async_call(runCallback, new std::function<void()>(std::move(callback)), 0);
     }

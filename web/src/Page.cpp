@@ -164,4 +164,8 @@ shell::KeyOutcome Page::keyDown(std::string_view key, bool alt, bool control, bo
     return outcome;
 }
 
+void Page::playerBack() {
+    window_.playerBack();
+}
+
 } // namespace web
