@@ -16,6 +16,12 @@ struct Rect {
 // The outer frame a Windows desktop draws around the client area.
 inline constexpr int frameWidth = 244;
 inline constexpr int frameHeight = 128;
+// What that frame adds: its borders and its caption bar.
+inline constexpr int frameBorderWidth = 8;
+inline constexpr int frameBorderHeight = 27;
+// The window inside the frame, its menu bar included, where a front end draws no frame of its own.
+inline constexpr int clientWidth = frameWidth - frameBorderWidth;
+inline constexpr int clientHeight = frameHeight - frameBorderHeight;
 
 // Character heights: the window's face for the three lines, the letter's own face.
 inline constexpr int windowFontHeight = 12;

@@ -22,6 +22,9 @@ public:
     void showPartText(std::string_view id, std::string_view text) override {
         drawn.push_back(std::string(id) + "=" + cp932::toUtf8(text));
     }
+    void sizeWindow(int width, int height) override {
+        drawn.push_back("window " + std::to_string(width) + "x" + std::to_string(height));
+    }
     void placePart(std::string_view id, const shell::layout::Rect& place, int fontHeight,
                    std::string_view face) override {
         drawn.push_back(std::string(id) + " at " + std::to_string(place.left) + "," +
@@ -50,6 +53,7 @@ protected:
 
 TEST_F(PageTest, OpeningShowsThePartsAndEveryLineAndItem) {
     page.open();
+    EXPECT_THAT(view.drawn, Contains("window 236x101"));
     EXPECT_THAT(view.drawn, Contains("Form1=モジポン Ver0.04"));
     EXPECT_THAT(view.drawn, Contains("M_Ver=バージョン情報"));
     EXPECT_THAT(view.drawn, Contains("Label1 at 152,0 64px ＤＦPOP体"));
@@ -128,6 +132,20 @@ TEST_F(PageTest, ATypedTextIsJudgedAsItsCodePage932Bytes) {
     // Ａ is two bytes, a lone surrogate one "?": three misses unless the letter is one of them.
     page.type(u"\uff21\xd800");
     EXPECT_EQ(judged(), 3);
+}
+
+TEST_F(PageTest, AMessageToldWhileThePlayerIsAwayIsSaidWhenTheyAreBack) {
+    page.command(Command::Start);
+    ASSERT_EQ(view.said.size(), 1u);
+    view.present = false;
+    page.type(u"12");
+    EXPECT_EQ(view.said.size(), 1u);
+    view.present = true;
+    page.playerBack();
+    EXPECT_EQ(view.said.size(), 1u);
+    view.runSoon();
+    // The latest of the two misses, once.
+    EXPECT_THAT(view.said, ElementsAre(testing::_, "2"));
 }
 
 TEST_F(PageTest, AFailureInAHandlerIsShownInABox) {

@@ -1,5 +1,5 @@
-"""The folder of a test's own page, made afresh under the build's folder of modules: files copied
-from the built site, from the tests' folder or from the modules, and pages written."""
+"""The folder of a test's own page, made afresh under the build's folder of modules: the built site
+whole, files copied from the tests' folder or from the modules, and pages written."""
 import os
 import shutil
 
@@ -9,13 +9,16 @@ MODULES = os.environ.get('MOJIPON_WEB_MODULES', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def site_folder(name, site=(), tests=(), modules=(), pages=None):
-    """The folder `name`, holding the named files of the built site, of the tests' folder and of
-    the modules, and each page of `pages` (its name to its text)."""
+def site_folder(name, whole_site=False, tests=(), modules=(), pages=None):
+    """The folder `name`, holding every file of the built site if `whole_site`, the named files of
+    the tests' folder and of the modules, and each page of `pages` (its name to its text)."""
     folder = os.path.join(MODULES, name)
     shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(folder)
-    for source, names in ((SITE, site), (HERE, tests), (MODULES, modules)):
+    if whole_site:
+        shutil.copytree(SITE, folder)
+    else:
+        os.makedirs(folder)
+    for source, names in ((HERE, tests), (MODULES, modules)):
         for file_name in names:
             shutil.copy(os.path.join(source, file_name), folder)
     for file_name, text in (pages or {}).items():

@@ -1,5 +1,5 @@
 """The window contract (tests/contract/) held against the page's window in each engine: the page's
-own document and view.js, with the contract's module in place of the drill's."""
+own document and script, with the contract's module in place of the drill's."""
 import unittest
 
 from page_driver import Server, open_browser, wait_until
@@ -8,7 +8,7 @@ from site_folder import site_folder, site_page
 
 def contract_page():
     return site_folder(
-        'contract', site=('view.js', 'countdown.js', 'page.css', 'gothic.woff2'),
+        'contract', whole_site=True,
         tests=('contract-setup.js',),
         modules=('web_window_contract.js', 'web_window_contract.wasm'),
         pages={'index.html': site_page([(

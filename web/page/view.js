@@ -1,456 +1,97 @@
 // The page's view of the drill: it shows what the game's window (the module) tells it and hands
 // the player's commands, keys and the countdown's ticks back. No rule of the game and no text of
 // it lives here: every text arrives from the module, decoded there by the shell.
+import { boxesOpen, openBox } from './box.js';
 import { makeCountdown } from './countdown.js';
+import { byId } from './elements.js';
+import { ids, itemIds, labelIds } from './ids.js';
+import { listeners } from './listeners.js';
+import { leaveMenuMode } from './menuBar.js';
+import { Module } from './runtime.js';
+import { playerPresent } from './presence.js';
+import { onRuntimeInitialized } from './startup.js';
+import { sizeWindow } from './windowSize.js';
+
+const sizedToText = new Set();
+
+const startCountdown = makeCountdown(() => Module._web_tick());
+
+// Exit: an installed app's window closes; a tab, which a page may not close, is left with
+// nothing running and a page that says so and starts the drill again.
+function endDrill(ended, again) {
+  startCountdown(0);
+  for (const [target, type, handler, options] of listeners.splice(0)) {
+    target.removeEventListener(type, handler, options);
+  }
+  if (matchMedia('(display-mode: standalone)').matches) {
+    window.close();
+  }
+  const page = document.createElement('main');
+  page.className = 'ended';
+  page.id = 'ended';
+  const line = document.createElement('p');
+  line.textContent = ended;
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.id = 'again';
+  button.textContent = again;
+  button.addEventListener('click', () => location.reload(), { once: true });
+  page.append(line, button);
+  document.body.replaceChildren(page);
+  button.focus();
+}
+
+const view = {
+  showCaption(label, text) {
+    const element = byId(labelIds[label]);
+    if (element.dataset.shown !== undefined && element.textContent !== text &&
+        !sizedToText.has(element)) {
+      // The design size holds until the caption first changes; then the label fits its text.
+      sizedToText.add(element);
+      element.style.width = 'auto';
+      element.style.height = 'auto';
+    }
+    element.dataset.shown = '';
+    element.textContent = text;
+  },
+  showItem(item, shown) {
+    byId(itemIds[item]).hidden = !shown;
+  },
+  startCountdown,
+  announce(message) {
+    byId(ids.announcer).textContent = message;
+  },
+  // A box leaves menu mode as it opens.
+  openBox(text, title) {
+    leaveMenuMode(false);
+    return openBox(text, title);
+  },
+  boxesOpen,
+  playerPresent,
+  showPartText(id, text) {
+    if (id === ids.window) {
+      document.title = text;
+      byId(ids.windowCaption).textContent = text;
+    } else {
+      byId(id).textContent = text;
+    }
+  },
+  placePart(id, left, top, width, height, fontHeight, face) {
+    const style = byId(id).style;
+    style.left = `${left}px`;
+    style.top = `${top}px`;
+    style.width = `${width}px`;
+    style.height = `${height}px`;
+    style.fontSize = `${fontHeight}px`;
+    const family = `"${face}", "Mojipon Gothic"`;
+    style.fontFamily = family;
+    if (id !== labelIds[0]) {
+      document.documentElement.style.setProperty('--window-face', `"${face}"`);
+    }
+  },
+  sizeWindow,
+  endDrill,
+};
 
 // The module's script, which runs after this one, takes its settings from the global `Module`.
-const Module = (() => {
-  const byId = (id) => document.getElementById(id);
-  const labels = ['Label1', 'Label2', 'Label3', 'Label4'];
-  const items = ['K2', 'K3'];
-  const menus = [{ top: 'K1', menu: 'K1Menu' }, { top: 'M_Help', menu: 'M_HelpMenu' }];
-  // The module's command numbers (web::Command).
-  const commands = {
-    K2: () => Module._web_command(0),
-    K3: () => Module._web_command(1),
-    M_Ver: () => Module._web_command(2),
-    Exit1: () => Module._web_command(3),
-  };
-  const listeners = [];
-  const listen = (target, type, handler, options) => {
-    target.addEventListener(type, handler, options);
-    listeners.push([target, type, handler, options]);
-  };
-  let menuMode = false;
-  let altAlone = false;
-  let mouseButtonHeld = false;
-  const sizedToText = new Set();
-  const typing = () => byId('typing');
-
-  const startCountdown = makeCountdown(() => Module._web_tick());
-
-  function boxesOpen() {
-    return document.querySelectorAll('dialog[open]').length;
-  }
-  function focusWindow() {
-    const open = document.querySelectorAll('dialog[open]');
-    if (open.length > 0) {
-      open[open.length - 1].querySelector('.boxOk').focus();
-    } else {
-      typing().focus();
-    }
-  }
-  let boxCount = 0;
-  const okFocusDelayMs = 250;
-  function openBox(text, title) {
-    leaveMenuMode(false);
-    const box = byId('boxTemplate').content.firstElementChild.cloneNode(true);
-    boxCount += 1;
-    const titleId = `boxTitle${boxCount}`;
-    box.querySelector('.boxTitle').id = titleId;
-    box.querySelector('.boxTitle').textContent = title;
-    box.querySelector('.boxText').textContent = text;
-    // The modal <dialog> is an application of its own, so that a screen reader takes the moves of
-    // the focus into it (from a field the box has just made inert) as moves inside a program and
-    // keeps its keys going to the box. The message, named by its title, is read with its text
-    // when it takes the focus; described by the text too, it would be read twice, and marked as
-    // an alert dialog, once more as it appears.
-    const message = box.querySelector('.boxMessage');
-    message.setAttribute('aria-labelledby', titleId);
-    box.querySelector('.boxOk').addEventListener('click', () => box.close());
-    // Return is OK's wherever the focus is in the box, before OK has it too, taken as a button
-    // takes it (its keypress); a button's own activation by Return is not in every engine's
-    // automation.
-    message.addEventListener('keypress', (event) => {
-      if (event.key === 'Enter') {
-        box.close();
-      }
-    });
-    document.body.append(box);
-    box.showModal();
-    // The message takes the focus first, and OK a moment later: a screen reader whose focus was
-    // on the typing field, which the box has just made inert, reads the message as the new focus,
-    // then OK. Orca skips a focus event that a newer one has overtaken in its queue, so OK's waits
-    // until the message's has been taken.
-    message.focus();
-    setTimeout(() => {
-      if (box.open) {
-        box.querySelector('.boxOk').focus();
-      }
-    }, okFocusDelayMs);
-    return new Promise((resolve) => {
-      box.addEventListener('close', () => {
-        box.remove();
-        focusWindow();
-        resolve();
-      }, { once: true });
-    });
-  }
-
-  function visibleItems(index) {
-    return [...byId(menus[index].menu).querySelectorAll('[role="menuitem"]')]
-      .filter((item) => !item.hidden);
-  }
-  function openMenuIndex() {
-    return menus.findIndex((m) => !byId(m.menu).hidden);
-  }
-  function closeMenus() {
-    for (const m of menus) {
-      byId(m.menu).hidden = true;
-      byId(m.top).setAttribute('aria-expanded', 'false');
-    }
-  }
-  function enterMenuMode(index) {
-    if (boxesOpen() > 0) {
-      return;
-    }
-    menuMode = true;
-    byId(menus[index].top).focus();
-  }
-  // The focus leaves the menu before it closes: a screen reader would say the closing of a menu
-  // that still had its focus.
-  function leaveMenuMode(refocus) {
-    menuMode = false;
-    if (refocus) {
-      focusWindow();
-    }
-    closeMenus();
-  }
-  function openMenu(index, focusFirstItem) {
-    closeMenus();
-    menuMode = true;
-    byId(menus[index].menu).hidden = false;
-    byId(menus[index].top).setAttribute('aria-expanded', 'true');
-    const first = visibleItems(index)[0];
-    (focusFirstItem && first ? first : byId(menus[index].top)).focus();
-  }
-  // A command runs from the event loop, after the menu has closed, as on the desktop.
-  function choose(id) {
-    leaveMenuMode(true);
-    setTimeout(commands[id], 0);
-  }
-  function topIndexOf(element) {
-    return menus.findIndex((m) => m.top === element.id || byId(m.menu).contains(element));
-  }
-  function menuKey(event) {
-    const index = topIndexOf(document.activeElement);
-    if (index < 0) {
-      return;
-    }
-    const onItem = document.activeElement.getAttribute('role') === 'menuitem' &&
-      !menus.some((m) => m.top === document.activeElement.id);
-    const step = (delta) => (index + delta + menus.length) % menus.length;
-    event.preventDefault();
-    switch (event.key) {
-      case 'ArrowLeft':
-      case 'ArrowRight': {
-        const next = step(event.key === 'ArrowLeft' ? -1 : 1);
-        if (openMenuIndex() >= 0) {
-          openMenu(next, true);
-        } else {
-          byId(menus[next].top).focus();
-        }
-        break;
-      }
-      case 'ArrowDown':
-      case 'ArrowUp':
-        if (!onItem) {
-          openMenu(index, true);
-        } else {
-          const list = visibleItems(index);
-          const at = list.indexOf(document.activeElement);
-          const delta = event.key === 'ArrowDown' ? 1 : -1;
-          list[(at + delta + list.length) % list.length].focus();
-        }
-        break;
-      case 'Enter':
-      case ' ':
-        if (onItem) {
-          choose(document.activeElement.id);
-        } else {
-          openMenu(index, true);
-        }
-        break;
-      case 'Escape':
-        if (openMenuIndex() >= 0) {
-          closeMenus();
-          byId(menus[index].top).focus();
-        } else {
-          leaveMenuMode(true);
-        }
-        break;
-      case 'F10':
-      case 'Alt':
-        leaveMenuMode(true);
-        break;
-      default:
-        // No item has a shortcut or an accelerator: other keys reach nothing.
-        break;
-    }
-  }
-
-  // The text goes over as its UTF-16 code units, low byte first, a lone surrogate too; the
-  // module converts and judges it.
-  function judge(text) {
-    const units = new DataView(new ArrayBuffer(text.length * 2));
-    for (let i = 0; i < text.length; i += 1) {
-      units.setUint16(i * 2, text.charCodeAt(i), true);
-    }
-    Module.ccall('web_type', null, ['array', 'number'], [new Uint8Array(units.buffer), text.length]);
-  }
-  function windowKeyDown(event) {
-    if (event.isComposing || event.keyCode === 229) {
-      return;
-    }
-    // The system's and the browser's own shortcuts go by Meta; none of them is the drill's.
-    if (event.metaKey && event.key !== 'Alt') {
-      altAlone = false;
-      return;
-    }
-    // What the key does is the module's rule: bit 1 keeps the browser's own action, 2 enters
-    // menu mode now, 4 once the key is released alone.
-    const modifiers = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0);
-    const outcome = Module.ccall('web_keydown', 'number', ['string', 'number', 'number'],
-      [event.key, modifiers, mouseButtonHeld ? 1 : 0]);
-    altAlone = (outcome & 4) !== 0 && !event.repeat;
-    if (outcome & 1) {
-      event.preventDefault();
-    }
-    if (outcome & 2) {
-      enterMenuMode(0);
-    }
-  }
-  function showComposition(text) {
-    const view = byId('composition');
-    view.textContent = text;
-    view.hidden = text === '';
-  }
-
-  function wireInput() {
-    const field = typing();
-    listen(field, 'keydown', windowKeyDown);
-    listen(document, 'keydown', (event) => {
-      if (event.key !== 'Alt') {
-        altAlone = false;
-      }
-      // A box holds the program's keys: the browser's own menu bar would take the focus from it,
-      // and the Return that follows would never reach the box.
-      if (boxesOpen() > 0 && (event.key === 'F10' || event.key === 'Alt')) {
-        event.preventDefault();
-      }
-    }, true);
-    listen(document, 'keyup', (event) => {
-      if (event.key === 'Alt' && altAlone) {
-        altAlone = false;
-        if (menuMode) {
-          leaveMenuMode(true);
-        } else if (document.activeElement === field) {
-          enterMenuMode(0);
-        }
-      }
-    });
-    listen(field, 'beforeinput', (event) => {
-      if (event.isComposing || event.inputType === 'insertCompositionText') {
-        return;
-      }
-      event.preventDefault();
-      if (event.inputType === 'insertText' && event.data) {
-        judge(event.data);
-      }
-    });
-    // Text that reached the field with no beforeinput (an editor command, as some soft keyboards,
-    // dictation and Firefox's "send a character" insert it) is judged from what it added, and the
-    // field, which never keeps text, is emptied. A composition's own input is the composition's.
-    listen(field, 'input', (event) => {
-      if (event.isComposing || /Composition/.test(event.inputType || '')) {
-        return;
-      }
-      const added = field.value;
-      field.value = '';
-      if (added) {
-        judge(added);
-      }
-    });
-    listen(field, 'compositionstart', () => showComposition(''));
-    listen(field, 'compositionupdate', (event) => showComposition(event.data || ''));
-    listen(field, 'compositionend', (event) => {
-      showComposition('');
-      field.value = '';
-      if (event.data) {
-        judge(event.data);
-      }
-    });
-    listen(byId('MainMenu1'), 'keydown', menuKey);
-    listen(byId('MainMenu1'), 'focusout', (event) => {
-      if (!byId('MainMenu1').contains(event.relatedTarget) && menuMode) {
-        leaveMenuMode(false);
-      }
-    });
-    menus.forEach((m, index) => {
-      listen(byId(m.top), 'click', () => {
-        if (openMenuIndex() === index) {
-          leaveMenuMode(true);
-        } else {
-          openMenu(index, false);
-        }
-      });
-      for (const item of byId(m.menu).querySelectorAll('[role="menuitem"]')) {
-        listen(item, 'click', () => choose(item.id));
-      }
-    });
-    listen(byId('client'), 'pointerdown', (event) => {
-      event.preventDefault();
-      mouseButtonHeld = true;
-      leaveMenuMode(true);
-    });
-    listen(window, 'pointerup', () => { mouseButtonHeld = false; });
-    listen(window, 'pointercancel', () => { mouseButtonHeld = false; });
-    listen(window, 'resize', fitToViewport);
-    listen(window, 'focus', () => {
-      if (!menuMode) {
-        focusWindow();
-      }
-    });
-  }
-
-  // The window is scaled as a whole, by half steps, to about nine tenths of the viewport.
-  function fitToViewport() {
-    const fit = Math.min(innerWidth * 0.9 / 236, innerHeight * 0.9 / 101, 4);
-    document.documentElement.style.setProperty('--scale', Math.max(1, Math.floor(fit * 2) / 2));
-  }
-
-  // Exit: an installed app's window closes; a tab, which a page may not close, is left with
-  // nothing running and a page that says so and starts the drill again.
-  function endDrill(ended, again) {
-    startCountdown(0);
-    for (const [target, type, handler, options] of listeners.splice(0)) {
-      target.removeEventListener(type, handler, options);
-    }
-    if (matchMedia('(display-mode: standalone)').matches) {
-      window.close();
-    }
-    const page = document.createElement('main');
-    page.className = 'ended';
-    page.id = 'ended';
-    const line = document.createElement('p');
-    line.textContent = ended;
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.id = 'again';
-    button.textContent = again;
-    button.addEventListener('click', () => location.reload(), { once: true });
-    page.append(line, button);
-    document.body.replaceChildren(page);
-    button.focus();
-  }
-
-  const view = {
-    showCaption(label, text) {
-      const element = byId(labels[label]);
-      if (element.dataset.shown !== undefined && element.textContent !== text &&
-          !sizedToText.has(element)) {
-        // The design size holds until the caption first changes; then the label fits its text.
-        sizedToText.add(element);
-        element.style.width = 'auto';
-        element.style.height = 'auto';
-      }
-      element.dataset.shown = '';
-      element.textContent = text;
-    },
-    showItem(item, shown) {
-      byId(items[item]).hidden = !shown;
-    },
-    startCountdown,
-    announce(message) {
-      byId('announcer').textContent = message;
-    },
-    openBox,
-    boxesOpen,
-    showPartText(id, text) {
-      if (id === 'Form1') {
-        document.title = text;
-        byId('Form1Caption').textContent = text;
-      } else {
-        byId(id).textContent = text;
-      }
-    },
-    placePart(id, left, top, width, height, fontHeight, face) {
-      const style = byId(id).style;
-      style.left = `${left}px`;
-      style.top = `${top}px`;
-      style.width = `${width}px`;
-      style.height = `${height}px`;
-      style.fontSize = `${fontHeight}px`;
-      const family = `"${face}", "Mojipon Gothic"`;
-      style.fontFamily = family;
-      if (id !== 'Label1') {
-        document.documentElement.style.setProperty('--window-face', `"${face}"`);
-      }
-    },
-    endDrill,
-  };
-
-  // Until the window is ready, a failure means the page cannot start (its module did not arrive,
-  // or the runtime failed as it started, the browser's lack of WebAssembly among the causes): the
-  // window stays hidden and the page says so in the words its HTML holds, since the module that
-  // holds every other text is what has failed.
-  function cannotStart() {
-    if (!('ready' in byId('Form1').dataset)) {
-      byId('Form1').hidden = true;
-      byId('cannotStart').hidden = false;
-    }
-  }
-  // The module's script has run by the load event, or did not arrive (an engine may report its
-  // failed fetch before this script runs, so that no listener of it would hear).
-  window.addEventListener('load', () => {
-    if (!('ccall' in Module)) {
-      cannotStart();
-    }
-  });
-  window.addEventListener('error', cannotStart);
-  window.addEventListener('unhandledrejection', cannotStart);
-  // The boxes are <dialog>s, which some browsers still in schools lack (Safari before 15.4).
-  const browserLacksDialogs = () => typeof HTMLDialogElement !== 'function';
-
-  // The service worker keeps the page's files. Once this page has started and its font has
-  // arrived, it needs no file more, so a new build's worker that waits may take over: the next
-  // load is then the new build's.
-  function keepForOffline() {
-    const letTakeOver = (worker) => worker.postMessage('take over');
-    const whenInstalled = (worker) => worker.addEventListener('statechange', () => {
-      if (worker.state === 'installed') {
-        letTakeOver(worker);
-      }
-    });
-    Promise.all([navigator.serviceWorker.register('sw.js'), document.fonts.ready])
-      .then(([registration]) => {
-        if (registration.waiting) {
-          letTakeOver(registration.waiting);
-        }
-        if (registration.installing) {
-          whenInstalled(registration.installing);
-        }
-        registration.addEventListener('updatefound', () => whenInstalled(registration.installing));
-      });
-  }
-
-  return {
-    view,
-    onRuntimeInitialized() {
-      if (browserLacksDialogs()) {
-        cannotStart();
-        return;
-      }
-      byId('Form1').hidden = false;
-      Module._web_open();
-      wireInput();
-      fitToViewport();
-      focusWindow();
-      byId('Form1').dataset.ready = '';
-      if ('serviceWorker' in navigator) {
-        keepForOffline();
-      }
-    },
-  };
-})();
-window.Module = Module;
+window.Module = Object.assign(Module, { view, onRuntimeInitialized });

@@ -28,8 +28,14 @@ EM_ASYNC_JS(void, js_show_box_and_wait, (const char* text, int length, const cha
 EM_JS(int, js_boxes_open, (), {
     return Module.view.boxesOpen();
 });
+EM_JS(int, js_player_present, (), {
+    return Module.view.playerPresent() ? 1 : 0;
+});
 EM_JS(void, js_show_part_text, (const char* id, int idLength, const char* text, int length), {
     Module.view.showPartText(UTF8ToString(id, idLength), UTF8ToString(text, length));
+});
+EM_JS(void, js_size_window, (int width, int height), {
+    Module.view.sizeWindow(width, height);
 });
 EM_JS(void, js_place_part, (const char* id, int idLength, int left, int top, int width, int height,
                             int fontHeight, const char* face, int faceLength), {
@@ -80,9 +86,9 @@ public:
         const Utf8 shown(message);
         js_announce(shown.data(), shown.size());
     }
-    // The page does not report the player leaving it (another window, a hidden tab): every
-    // message goes out at once.
-    bool playerPresent() const override { return true; }
+    // The player has left while the page is hidden (another tab, a minimised window), and is back
+    // when it shows again, which the script tells the page.
+    bool playerPresent() const override { return js_player_present() != 0; }
     void callSoon(std::function<void()> callback) override {
         emscripten_async_call(runCallback, new std::function<void()>(std::move(callback)), 0);
     }
@@ -90,6 +96,7 @@ public:
         const Utf8 shown(text);
         js_show_part_text(id.data(), static_cast<int>(id.size()), shown.data(), shown.size());
     }
+    void sizeWindow(int width, int height) override { js_size_window(width, height); }
     void placePart(std::string_view id, const shell::layout::Rect& place, int fontHeight,
                    std::string_view face) override {
         const Utf8 faceName(face);

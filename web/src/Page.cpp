@@ -3,6 +3,7 @@
 #include "AboutText.h"
 #include "ApplicationTitle.h"
 #include "Cp932.h"
+#include "ElementIds.h"
 #include "ErrorText.h"
 #include "PageTexts.h"
 #include "WindowLayout.h"
@@ -69,19 +70,21 @@ Page::Page(PageView& view) : view_(view), window_(view) {}
 
 void Page::open() {
     namespace texts = shell::texts;
-    const std::pair<std::string_view, std::string_view> parts[] = {
-        {"Form1", texts::windowCaption}, {"K1", texts::gameMenu},    {"K2", texts::startItem},
-        {"K3", texts::abortItem},        {"Exit1", texts::exitItem}, {"M_Help", texts::helpMenu},
-        {"M_Ver", texts::versionItem},
+    const std::pair<ids::Element, std::string_view> parts[] = {
+        {ids::window, texts::windowCaption},    {ids::gameMenu, texts::gameMenu},
+        {ids::startItem, texts::startItem},     {ids::abortItem, texts::abortItem},
+        {ids::exitItem, texts::exitItem},       {ids::helpMenu, texts::helpMenu},
+        {ids::versionItem, texts::versionItem},
     };
-    for (const auto& [id, text] : parts) {
-        view_.showPartText(id, text);
+    view_.sizeWindow(shell::layout::clientWidth, shell::layout::clientHeight);
+    for (const auto& [part, text] : parts) {
+        view_.showPartText(part.id, text);
     }
-    const std::string_view ids[] = {"Label1", "Label2", "Label3", "Label4"};
+    static_assert(ids::labels.size() == game::labels.size());
     for (const game::Label label : game::labels) {
         const auto i = static_cast<std::size_t>(label);
         const bool letter = label == game::Label::Label1;
-        view_.placePart(ids[i], shell::layout::labels[i],
+        view_.placePart(ids::labels[i].id, shell::layout::labels[i],
                         letter ? shell::layout::letterFontHeight : shell::layout::windowFontHeight,
                         letter ? texts::letterFontFace : texts::windowFontFace);
     }
@@ -159,6 +162,10 @@ shell::KeyOutcome Page::keyDown(std::string_view key, bool alt, bool control, bo
     });
     judge(outcome.bytes);
     return outcome;
+}
+
+void Page::playerBack() {
+    window_.playerBack();
 }
 
 } // namespace web

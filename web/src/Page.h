@@ -32,6 +32,8 @@ public:
     // own action is kept from happening.
     shell::KeyOutcome keyDown(std::string_view key, bool alt, bool control, bool shift,
                               bool mouseButtonHeld);
+    // The page is the player's again (shown after being hidden): a message that waited is said.
+    void playerBack();
 
     const game::TypingGame& game() const { return game_; }
 

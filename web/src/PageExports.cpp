@@ -30,6 +30,10 @@ EMSCRIPTEN_KEEPALIVE void web_command(int command) {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void web_player_back() {
+    page().playerBack();
+}
+
 EMSCRIPTEN_KEEPALIVE void web_tick() {
     page().tick();
 }

@@ -14,6 +14,8 @@ class PageView : public shell::WindowView {
 public:
     // Shows a fixed text of the window (its title, a menu, an item) in the element of that id.
     virtual void showPartText(std::string_view id, std::string_view text) = 0;
+    // Sizes the window, its menu bar and client area, in CSS pixels; the page scales it whole.
+    virtual void sizeWindow(int width, int height) = 0;
     // Places a line's element where the design puts it, in its face and height.
     virtual void placePart(std::string_view id, const shell::layout::Rect& place, int fontHeight,
                            std::string_view face) = 0;

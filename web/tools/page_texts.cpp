@@ -1,9 +1,11 @@
 // Prints, in UTF-8, what the page is made of that comes from the shell and the game: with
 // "characters", every character the page can show (the font subset holds these); with
 // "manifest", the web app manifest, named as the window is; with "page TEMPLATE", the page's
-// HTML with the texts it shows before the module runs, or without it, put in their places.
+// HTML with the texts it shows before the module runs, or without it, and its element ids put in
+// their places; with "ids", the script's module of those ids.
 #include "AboutText.h"
 #include "Cp932.h"
+#include "ElementIds.h"
 #include "ErrorText.h"
 #include "PageTexts.h"
 #include "Texts.h"
@@ -98,7 +100,22 @@ std::string htmlEscaped(const std::string& text) {
     return escaped;
 }
 
-// Fails, naming the place, where the template lacks one: the page would go without that text.
+// Puts `html` in every `place` of the page; false where there is none.
+bool fillPlaces(std::string& page, std::string_view place, std::string_view html) {
+    std::size_t at = page.find(place);
+    if (at == std::string::npos) {
+        return false;
+    }
+    for (; at != std::string::npos; at = page.find(place, at + html.size())) {
+        page.replace(at, place.size(), html);
+    }
+    return true;
+}
+
+constexpr std::string_view idPlace = "@id:";
+
+// Fails, naming the place, where the template lacks one (the page would go without that text or
+// element) or has a place for an id the list does not hold.
 bool printPage(const char* templatePath) {
     std::ifstream file(templatePath, std::ios::binary);
     if (!file) {
@@ -107,18 +124,52 @@ bool printPage(const char* templatePath) {
     }
     std::string page{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     for (const auto& [place, text] : htmlTexts) {
-        const std::string html = htmlEscaped(cp932::toUtf8(text));
-        std::size_t at = page.find(place);
-        if (at == std::string::npos) {
+        if (!fillPlaces(page, place, htmlEscaped(cp932::toUtf8(text)))) {
             std::cerr << "page_texts: " << templatePath << " has no " << place << "\n";
             return false;
         }
-        for (; at != std::string::npos; at = page.find(place, at + html.size())) {
-            page.replace(at, place.size(), html);
+    }
+    for (const auto& element : web::ids::all) {
+        const std::string place = std::string(idPlace) + std::string(element.name) + "@";
+        if (!fillPlaces(page, place, element.id)) {
+            std::cerr << "page_texts: " << templatePath << " has no " << place << "\n";
+            return false;
         }
+    }
+    if (const std::size_t at = page.find(idPlace); at != std::string::npos) {
+        std::cerr << "page_texts: " << templatePath << " has a place for no listed id: "
+                  << page.substr(at, page.find('@', at + 1) + 1 - at) << "\n";
+        return false;
     }
     std::cout << page;
     return true;
+}
+
+std::string quoted(std::string_view id) {
+    return "'" + std::string(id) + "'";
+}
+
+template <typename Elements> std::string idArray(const Elements& elements) {
+    std::string array = "Object.freeze([";
+    for (const auto& element : elements) {
+        array += quoted(element.id) + (&element == &elements.back() ? "" : ", ");
+    }
+    return array + "])";
+}
+
+// The ids are plain names, which need no escaping in a string.
+std::string idsModule() {
+    std::string module =
+        "// The page's element ids by name, made by page_texts from web/src/ElementIds.h.\n"
+        "export const ids = Object.freeze({\n";
+    for (const auto& element : web::ids::all) {
+        module += "  " + std::string(element.name) + ": " + quoted(element.id) + ",\n";
+    }
+    module += "});\n";
+    module += "// The lines and the items in the order the module numbers them.\n";
+    module += "export const labelIds = " + idArray(web::ids::labels) + ";\n";
+    module += "export const itemIds = " + idArray(web::ids::items) + ";\n";
+    return module;
 }
 
 } // namespace
@@ -129,10 +180,12 @@ int main(int argc, char** argv) {
         std::cout << shownCharacters();
     } else if (what == "manifest") {
         std::cout << manifest();
+    } else if (what == "ids") {
+        std::cout << idsModule();
     } else if (what == "page" && argc > 2) {
         return printPage(argv[2]) ? 0 : 1;
     } else {
-        std::cerr << "usage: page_texts characters|manifest|page TEMPLATE\n";
+        std::cerr << "usage: page_texts characters|manifest|ids|page TEMPLATE\n";
         return 2;
     }
     return 0;

@@ -1,0 +1,74 @@
+// The page's start: the window shown once the module has started, or, where it cannot start, the
+// page saying so; and the service worker that keeps the page's files for offline use.
+import { focusWindow } from './box.js';
+import { byId } from './elements.js';
+import { ids } from './ids.js';
+import { listen } from './listeners.js';
+import { wireMenuBar } from './menuBar.js';
+import { wirePresence } from './presence.js';
+import { Module } from './runtime.js';
+import { wireInput } from './typingField.js';
+import { fitToViewport } from './windowSize.js';
+
+// Until the window is ready, a failure means the page cannot start (its module did not arrive,
+// or the runtime failed as it started, the browser's lack of WebAssembly among the causes): the
+// window stays hidden and the page says so in the words its HTML holds, since the module that
+// holds every other text is what has failed.
+function cannotStart() {
+  if (!('ready' in byId(ids.window).dataset)) {
+    byId(ids.window).hidden = true;
+    byId(ids.cannotStart).hidden = false;
+  }
+}
+// The module's script has run by the load event, or did not arrive (an engine may report its
+// failed fetch before this script runs, so that no listener of it would hear).
+window.addEventListener('load', () => {
+  if (!('ccall' in Module)) {
+    cannotStart();
+  }
+});
+window.addEventListener('error', cannotStart);
+window.addEventListener('unhandledrejection', cannotStart);
+// The boxes are <dialog>s, which some browsers still in schools lack (Safari before 15.4).
+const browserLacksDialogs = () => typeof HTMLDialogElement !== 'function';
+
+// The service worker keeps the page's files. Once this page has started and its font has
+// arrived, it needs no file more, so a new build's worker that waits may take over: the next
+// load is then the new build's.
+function keepForOffline() {
+  const letTakeOver = (worker) => worker.postMessage('take over');
+  const whenInstalled = (worker) => worker.addEventListener('statechange', () => {
+    if (worker.state === 'installed') {
+      letTakeOver(worker);
+    }
+  });
+  Promise.all([navigator.serviceWorker.register('sw.js'), document.fonts.ready])
+    .then(([registration]) => {
+      if (registration.waiting) {
+        letTakeOver(registration.waiting);
+      }
+      if (registration.installing) {
+        whenInstalled(registration.installing);
+      }
+      registration.addEventListener('updatefound', () => whenInstalled(registration.installing));
+    });
+}
+
+export function onRuntimeInitialized() {
+  if (browserLacksDialogs()) {
+    cannotStart();
+    return;
+  }
+  byId(ids.window).hidden = false;
+  Module._web_open();
+  wireInput();
+  wireMenuBar();
+  wirePresence();
+  listen(window, 'resize', fitToViewport);
+  fitToViewport();
+  focusWindow();
+  byId(ids.window).dataset.ready = '';
+  if ('serviceWorker' in navigator) {
+    keepForOffline();
+  }
+}
