@@ -88,6 +88,7 @@ class Server:
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(timeout=10)
+        self.process.stdout.close()
 
 
 def fresh_folder(prefix):
@@ -222,7 +223,7 @@ class Chromium(SeleniumBrowser):
         self.cdp('Page.addScriptToEvaluateOnNewDocument', source=CATCH_ERRORS)
 
     def can(self, feature):
-        return feature in ('cdp', 'composition_events', 'offline_emulation', 'installability',
+        return feature in ('cdp', 'composition_events', 'key_repeat', 'offline_emulation', 'installability',
                            'lifecycle_freeze', 'accessibility_tree', 'forced_colours_emulation')
 
     def cdp(self, command, **params):
@@ -230,7 +231,8 @@ class Chromium(SeleniumBrowser):
 
     def key(self, name, modifiers=(), auto_repeat=False):
         bits = sum(MODIFIER_BITS[m] for m in modifiers)
-        text = name if len(name) == 1 and not bits & ~MODIFIER_BITS['Shift'] else None
+        typed = {'Enter': '\r'}.get(name, name)
+        text = typed if len(typed) == 1 and not bits & ~MODIFIER_BITS['Shift'] else None
         if len(name) == 1:
             code = f'Key{name.upper()}' if name.isalpha() else (
                 f'Digit{name}' if name.isdigit() else name)
@@ -297,6 +299,8 @@ class WebKit(SeleniumBrowser):
 class Firefox:
     """Firefox ESR, headless, in a fresh profile, through the BiDi bridge under node."""
 
+    powers = ('key_repeat', 'forced_colours_preference')
+
     def __init__(self, headless=True, size=(800, 600), device_scale_factor=None, app=None,
                  flags=(), prefs=None):
         if not os.path.isdir(os.path.join(HERE, 'node_modules', 'puppeteer-core')):
@@ -307,9 +311,13 @@ class Firefox:
         self.bridge = subprocess.Popen(['node', os.path.join(HERE, 'firefox_bridge.js')],
                                        cwd=HERE, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                        text=True, encoding='utf-8')
+        prefs = dict(prefs or {})
+        if device_scale_factor:
+            # Firefox takes a viewport's device pixel ratio from this preference alone.
+            prefs['layout.css.devPixelsPerPx'] = str(float(device_scale_factor))
         try:
             self.call('launch', headless=headless, width=size[0], height=size[1],
-                      scale=device_scale_factor, prefs=prefs or {})
+                      scale=device_scale_factor, prefs=prefs)
         except BaseException:
             self.quit()
             raise
@@ -328,7 +336,7 @@ class Firefox:
         return answer['value']
 
     def can(self, feature):
-        return False
+        return feature in self.powers
 
     def get(self, url):
         self.call('get', url=url)
@@ -381,6 +389,7 @@ class Firefox:
             finally:
                 self.bridge.stdin.close()
                 self.bridge.wait(timeout=30)
+                self.bridge.stdout.close()
 
 
 def open_browser(engine=None, headless=True, size=(800, 600), device_scale_factor=None, app=None,
@@ -389,6 +398,11 @@ def open_browser(engine=None, headless=True, size=(800, 600), device_scale_facto
     kind = {'chromium': Chromium, 'webkit': WebKit, 'firefox': Firefox}[engine]
     return kind(headless=headless, size=size, device_scale_factor=device_scale_factor, app=app,
                 flags=flags, **extra)
+
+
+def chromium(**options):
+    """Chromium's bare Selenium session, for what drives its DevTools directly (the benchmarks)."""
+    return Chromium(**options).driver
 
 
 class PageTest(unittest.TestCase):
@@ -474,6 +488,12 @@ class PageTest(unittest.TestCase):
         self.choose('K1', 'K2')
         self.wait_until(lambda: self.line('Label1') != IDLE_LETTER)
         return self.line('Label1')
+
+    def settle(self):
+        """A round trip through the page's event loop and its next frame: every task queued before
+        it (a command's, a key's) has run by its return, and its effect must show."""
+        self.assertTrue(self.browser.js_async(
+            'setTimeout(() => requestAnimationFrame(() => setTimeout(() => done(true), 0)), 0)'))
 
     def count(self, label):
         digits = re.search(r'(\d+)', self.line(label))
