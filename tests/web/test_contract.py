@@ -8,7 +8,8 @@ from site_folder import site_folder, site_page
 
 def contract_page():
     return site_folder(
-        'contract', site=('view.js', 'countdown.js', 'page.css', 'gothic.woff2'), tests=('contract-setup.js',),
+        'contract', site=('view.js', 'countdown.js', 'page.css', 'gothic.woff2'),
+        tests=('contract-setup.js',),
         modules=('web_window_contract.js', 'web_window_contract.wasm'),
         pages={'index.html': site_page([(
             '<script src="mojipon.js" defer></script>',
