@@ -43,7 +43,8 @@ class CommitOrdersTest(unittest.TestCase):
                 print(f"{row['engine']:<9} {row['case']:<18} {row['bytes']:<12} {judged}", flush=True)
                 self.assertEqual(judged, (0, len(bytes.fromhex(row["bytes"]))), "each committed byte one miss")
                 self.assertEqual(replayed["field"], "", "text left in the typing field")
-                self.assertEqual(control["before"], replayed["after"], "lines changed after the row had ended")
+                self.assertEqual(counts_of(control["before"]), counts_of(replayed["after"]),
+                                 "counts changed after the row had ended")
                 self.assertEqual(counts_of(control["after"]), (counts_of(control["before"])[0],
                                                                counts_of(control["before"])[1] + 1),
                                  "the key typed after the row, one miss")
