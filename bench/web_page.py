@@ -13,7 +13,7 @@ import urllib.parse
 
 sys.path[:0] = [os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', folder)
                 for folder in ('web', 'support')]
-from page_support import NOTE_BEFORE_CALLS, Server, chromium  # noqa: E402
+from page_driver import NOTE_BEFORE_CALLS, Server, chromium  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 # A frame is drawn as soon as the page has one: what is left is the page's and Chromium's cost.

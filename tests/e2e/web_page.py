@@ -1,5 +1,5 @@
-"""The drill's page in a real, headful Chromium on the X server the test runs on, served from
-127.0.0.1 by the page tests' server (page_support); keys go in through xdotool as a keyboard's
+"""The drill's page in a real, headful Chromium on the X server the test runs on, opened and served
+by the page tests' driver (tests/web/page_driver); keys go in through xdotool as a keyboard's
 would, and the lines are read from the page by their element ids.
 
 Chromium runs as the unprivileged user the test runs as (see player_session), so with its
@@ -8,15 +8,12 @@ sandbox, in a fresh profile of its own.
 
 import subprocess
 
-from selenium.webdriver.common.by import By
-
-from page_support import Server, chromium  # noqa: F401 (the page's own server, for the tests here)
+from page_driver import Server, open_browser  # noqa: F401 (the page's own server, for the tests here)
+from shown_texts import HIT_PREFIX, IDLE_LETTER, MISS_PREFIX, TIME_PREFIX  # noqa: F401
 from waiting import wait_for
 
 # From Start to the summary: 60 one-second ticks, with room for a busy machine.
 GAME_SECONDS = 90.0
-HIT_PREFIX, MISS_PREFIX, TIME_PREFIX = "正解数：", "まちがえた数：", "のこり時間："
-IDLE_LETTER = "？"
 
 
 class Page:
@@ -24,7 +21,8 @@ class Page:
 
     def __init__(self, address, *extra_flags):
         self.address = address
-        self.driver = chromium(headless=False, flags=extra_flags)
+        self.browser = open_browser('chromium', headless=False, flags=extra_flags)
+        self.driver = self.browser.driver
         try:
             self.load()
             window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "chromium"],
@@ -36,14 +34,15 @@ class Page:
 
     def load(self):
         """The page loaded afresh, idle."""
-        self.driver.get(self.address)
+        self.browser.get(self.address)
         wait_for(lambda: self.text("Label1") == IDLE_LETTER, "the idle letter")
 
     def close(self):
-        self.driver.quit()
+        self.browser.quit()
 
     def text(self, element_id):
-        return self.driver.find_element(By.ID, element_id).text
+        """The element's text as the browser shows it."""
+        return self.browser.js("return document.getElementById(arguments[0]).innerText", element_id)
 
     def lines(self):
         return tuple(self.text(f"Label{n}") for n in range(1, 5))
@@ -58,8 +57,8 @@ class Page:
 
     def choose(self, menu, item):
         """A menu item chosen by pointer, as a person clicks it."""
-        self.driver.find_element(By.ID, menu).click()
-        self.driver.find_element(By.ID, item).click()
+        self.browser.click(menu)
+        self.browser.click(item)
 
     def new_game(self):
         """Start chosen on a page loaded afresh."""
@@ -73,13 +72,12 @@ class Page:
 
     def rect(self, element_id):
         """The element's box in screenshot pixels: x, y, width, height."""
-        box = self.driver.execute_script(
-            "const r = arguments[0].getBoundingClientRect(), d = window.devicePixelRatio;"
-            "return [r.left * d, r.top * d, r.width * d, r.height * d];",
-            self.driver.find_element(By.ID, element_id))
+        box = self.browser.js(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect(),"
+            " d = window.devicePixelRatio;"
+            "return [r.left * d, r.top * d, r.width * d, r.height * d];", element_id)
         return tuple(round(value) for value in box)
 
     def screenshot(self, path):
-        """The page's viewport as Chromium draws it."""
-        self.driver.save_screenshot(path)
-        return path
+        """The page's viewport as the browser draws it."""
+        return self.browser.screenshot(path)

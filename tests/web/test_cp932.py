@@ -1,35 +1,23 @@
-"""The code page 932 cases every front end is held to, in Chromium: typed text through the shell's
-table as the page's module runs it, shown bytes through the browser's decoder."""
-import os
+"""The code page 932 cases every front end is held to, in each engine: typed text and shown bytes
+both through the shell's table, as the page's module runs it."""
 import unittest
 
-from page_support import Server, chromium
-
-MODULES = os.environ.get('MOJIPON_WEB_MODULES', '')
-HERE = os.path.dirname(os.path.abspath(__file__))
+from page_driver import Server, open_browser, wait_until
+from site_folder import site_folder
 
 
 class Cp932Cases(unittest.TestCase):
-    def test_the_browser_converts_every_case_as_windows_does(self):
-        folder = os.path.join(MODULES, 'cases')
-        os.makedirs(folder, exist_ok=True)
-        for name in ('cases.html', 'cases-setup.js'):
-            with open(os.path.join(HERE, name), 'rb') as source, \
-                    open(os.path.join(folder, name), 'wb') as copy:
-                copy.write(source.read())
-        for name in ('cp932_cases.js', 'cp932_cases.wasm'):
-            target = os.path.join(folder, name)
-            if os.path.lexists(target):
-                os.remove(target)
-            os.symlink(os.path.join(MODULES, name), target)
+    def test_the_module_converts_every_case_as_windows_does(self):
+        folder = site_folder('cases', tests=('cases.html', 'cases-setup.js'),
+                             modules=('cp932_cases.js', 'cp932_cases.wasm'))
         server = Server(folder)
         self.addCleanup(server.stop)
-        driver = chromium()
-        self.addCleanup(driver.quit)
-        driver.get(server.url + 'cases.html')
-        from selenium.webdriver.support.ui import WebDriverWait
-        WebDriverWait(driver, 10).until(lambda d: d.execute_script('return window.casesDone'))
-        self.assertEqual(driver.execute_script('return window.caseFailures'), [])
+        browser = open_browser()
+        self.addCleanup(browser.quit)
+        browser.get(server.url + 'cases.html')
+        wait_until(lambda: browser.js('return window.casesDone'), 'the cases to run')
+        self.assertEqual(browser.js('return window.caseFailures'), [])
+        self.assertEqual(browser.page_errors(), [])
 
 
 if __name__ == '__main__':

@@ -3,7 +3,8 @@ import os
 import unittest
 
 from fontTools.ttLib import TTFont
-from page_support import PageTest, SITE
+from page_driver import SITE, PageTest
+from shown_texts import TITLE, misses
 
 CHARACTERS = os.path.join(os.path.dirname(SITE), 'characters.txt')
 
@@ -29,7 +30,7 @@ class FontSubset(unittest.TestCase):
 
 class Faces(PageTest):
     def test_the_named_faces_come_first_then_the_subset_and_the_title_is_the_window_caption(self):
-        self.assertEqual(self.driver.title, 'モジポン Ver0.04')
+        self.assertEqual(self.browser.title, TITLE)
         family = ('return getComputedStyle(document.getElementById(arguments[0])).fontFamily'
                   '.split(",").map(face => face.trim().replace(/"/g, ""))')
         self.assertEqual(self.js(family, 'Label1'), ['ＤＦPOP体', 'Mojipon Gothic'])
@@ -37,9 +38,8 @@ class Faces(PageTest):
             with self.subTest(label):
                 self.assertEqual(self.js(family, label), ['ＭＳ Ｐゴシック', 'Mojipon Gothic'])
         # Where neither named face is installed, the lines draw in the subset, once it is loaded.
-        self.driver.set_script_timeout(10)
-        self.assertTrue(self.driver.execute_async_script(
-            "const done = arguments[0]; document.fonts.ready.then(() => "
+        self.assertTrue(self.browser.js_async(
+            "document.fonts.ready.then(() => "
             "done(document.fonts.check('bold 12px \"Mojipon Gothic\"', '正解数')))"))
 
 
@@ -52,7 +52,7 @@ class ShownCharacters(PageTest):
         shown |= set(self.js(collect))
         letter = self.start()
         self.type_text(letter.lower() + '1')
-        self.wait_until(lambda: self.line('Label3') == 'まちがえた数：1')
+        self.wait_until(lambda: self.line('Label3') == misses(1))
         self.choose('M_Help', 'M_Ver')
         self.wait_until(lambda: len(self.boxes()) == 1)
         shown |= set(self.js(collect))
@@ -61,7 +61,7 @@ class ShownCharacters(PageTest):
         self.assertEqual(sorted(shown - mapped - {'\n', ' '}), [])
 
     def choose_exit_after_box(self):
-        self.js("document.querySelector('dialog .boxOk').click()")
+        self.key('Escape')
         self.wait_until(lambda: self.boxes() == [])
         self.choose('K1', 'Exit1')
         self.wait_for('#ended')

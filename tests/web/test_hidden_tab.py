@@ -3,17 +3,29 @@ as soon as the page runs again, so the seconds line is right and the game ends o
 import time
 import unittest
 
-from page_support import PageTest
+from page_driver import PageTest
+from shown_texts import seconds_left
+
+HELD_SECONDS = 4.5
 
 
 class HiddenTab(PageTest):
-    def test_the_seconds_catch_up_after_the_page_was_frozen(self):
+    def hold_the_page(self):
+        if self.browser.can('lifecycle_freeze'):
+            self.browser.cdp('Page.setWebLifecycleState', state='frozen')
+            time.sleep(HELD_SECONDS)
+            self.browser.cdp('Page.setWebLifecycleState', state='active')
+        else:
+            self.note('no freezing of a page here: its timers are held back by keeping its main '
+                      f'thread busy for {HELD_SECONDS} s')
+            self.js('const until = performance.now() + arguments[0];'
+                    'while (performance.now() < until) {}', HELD_SECONDS * 1000)
+
+    def test_the_seconds_catch_up_after_the_page_was_held(self):
         self.start()
         started = time.monotonic()
-        self.wait_until(lambda: self.line('Label4') == 'のこり時間：59秒', timeout=3)
-        self.cdp('Page.setWebLifecycleState', state='frozen')
-        time.sleep(4.5)
-        self.cdp('Page.setWebLifecycleState', state='active')
+        self.wait_until(lambda: self.line('Label4') == seconds_left(59), timeout=3)
+        self.hold_the_page()
         # Tick n shows 60 - n seconds; n ticks were due by now.
         due = int(time.monotonic() - started)
         self.wait_until(lambda: self.count('Label4') <= 60 - due, timeout=1)

@@ -279,6 +279,19 @@ var Module = (() => {
         judge(event.data);
       }
     });
+    // Text that reached the field with no beforeinput (an editor command, as some soft keyboards,
+    // dictation and Firefox's "send a character" insert it) is judged from what it added, and the
+    // field, which never keeps text, is emptied. A composition's own input is the composition's.
+    listen(field, 'input', (event) => {
+      if (event.isComposing || /Composition/.test(event.inputType || '')) {
+        return;
+      }
+      const added = field.value;
+      field.value = '';
+      if (added) {
+        judge(added);
+      }
+    });
     listen(field, 'compositionstart', () => showComposition(''));
     listen(field, 'compositionupdate', (event) => showComposition(event.data || ''));
     listen(field, 'compositionend', (event) => {
