@@ -5,14 +5,12 @@ and keeps no text in its field. The letter on show is kept off every byte of the
 byte is one miss: a commit judged twice, or a Return or Escape judged as its control byte, shows
 in the count of misses. A typed key after each row shows that nothing more came of it."""
 
-import os
 import unittest
 
+import field_events
 from commit_orders import rows
-from page_probe import IDLE_LETTER, Browser, ProbedSite, counts_of
-from waiting import wait_for
+from page_driver import PageTest
 
-ENGINE = os.environ["MOJIPON_WEB_ENGINE"]
 # A key typed after each row, with Q kept off show: one miss.
 CONTROL = {"avoid": "Q", "events": [{"type": "beforeinput", "inputType": "insertText", "data": "q"}]}
 
@@ -22,23 +20,22 @@ def letters_of(hex_bytes):
     return "".join(chr(b).upper() for b in bytes.fromhex(hex_bytes) if chr(b).isascii() and chr(b).isalpha())
 
 
-class CommitOrdersTest(unittest.TestCase):
+def counts_of(lines):
+    """Hits and misses, as the lines show them."""
+    return tuple(int("".join(filter(str.isdigit, line)) or 0) for line in lines[1:3])
+
+
+class CommitOrdersTest(PageTest):
     def setUp(self):
-        self.page = ProbedSite(os.environ["MOJIPON_WEB_SITE"])
-        self.addCleanup(self.page.stop)
-        # MiniBrowser has no headless mode; the test's display shows it.
-        self.browser = Browser(ENGINE, self.page.url, headless=ENGINE != "webkit")
-        self.addCleanup(self.browser.close)
-        self.page.wait_ready()
-        self.page.ask("click", ids=["K1", "K2"])
-        wait_for(lambda: self.page.lines()[0], "the first letter", accept=lambda letter: letter != IDLE_LETTER)
+        super().setUp()
+        self.start()
 
     def test_every_row_judges_its_bytes_once_and_nothing_for_its_closing_key(self):
         print(f"{'engine':<9} {'case':<18} {'bytes':<12} (hits, misses)", flush=True)
         for row in rows():
             with self.subTest(f"{row['engine']}: {row['case']}"):
-                [replayed] = self.page.replay([dict(row, avoid=letters_of(row["bytes"]))])
-                [control] = self.page.replay([CONTROL])
+                [replayed] = field_events.replay(self.browser, [dict(row, avoid=letters_of(row["bytes"]))])
+                [control] = field_events.replay(self.browser, [CONTROL])
                 judged = tuple(a - b for a, b in zip(counts_of(replayed["after"]), counts_of(replayed["before"])))
                 print(f"{row['engine']:<9} {row['case']:<18} {row['bytes']:<12} {judged}", flush=True)
                 self.assertEqual(judged, (0, len(bytes.fromhex(row["bytes"]))), "each committed byte one miss")
