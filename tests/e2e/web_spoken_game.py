@@ -19,7 +19,7 @@ import screen_reader
 
 screen_reader.enter(__file__)
 
-from spoken_game import MINUTE, Case, write_timeline  # noqa: E402
+from spoken_game import MINUTE, Case, play_cases  # noqa: E402
 from waiting import wait_for  # noqa: E402
 from web_page import TIME_PREFIX, Page, Server  # noqa: E402
 
@@ -51,49 +51,42 @@ MAY_SAY = "畳んだ状態"
 QUIET_SECONDS = 3.0
 
 
-def play(site, out):
-    """One game by ear; returns each case with the moment of its action and what Orca said from
-    then until the next case began, and keeps that timeline in `out`."""
+def play(site, out, engine):
+    """One game by ear in `engine`; returns each case with the moment of its action and what Orca
+    said from then until the next case began (kept in `out` too), and each box's title and text
+    as the page showed them."""
     server = Server(site)
     reader = None
     page = None
-    windows = []  # each case, the moment it began, the moment the next began, its action's
     shown = {}  # each box's title and text as the page shows them
     try:
         reader = screen_reader.ScreenReader(out)
-        page = Page(server.url, "--force-renderer-accessibility")
+        page = Page(server.url, engine)
         # Orca has read the page once it has said the typing field and then nothing for a moment.
         reader.wait_for(ENTRY, since=0)
         wait_for(lambda: time.time() - reader.said_since(0)[-1].when > QUIET_SECONDS, "Orca quiet after the page's load",
                  timeout=30)
-        start = time.time()
-        for case in CASES:
-            print(case.name, flush=True)
-            begun = time.time()
-            if windows:
-                windows[-1][2] = begun
-            windows.append([case, begun, None, begun])
+
+        def act(case):
             if case.line:
                 wait_for(lambda: page.text("Label4") == case.line, f"line {case.line!r}", timeout=MINUTE)
             elif case.typed:
                 subprocess.run(["xdotool", "type", "--delay", "100", case.typed], check=True)
             else:
                 page.key(*case.keys)
-            windows[-1][3] = time.time()
-            # Orca speaks everything a case expects before the next case begins.
-            for text in case.said:
-                reader.wait_for(text, since=begun)
+            return time.time()
+
+        def after(case):
             if case.name in BOXES:
-                shown[case.name] = page.driver.execute_script(
+                shown[case.name] = page.browser.js(
                     "const box = document.querySelector('dialog[open]');"
                     "return [box.querySelector('.boxTitle').textContent, box.querySelector('.boxText').textContent]")
                 # Time enough for anything said a second time.
                 time.sleep(QUIET_SECONDS)
+
+        timeline = play_cases(CASES, reader, act, time.time(), os.path.join(out, f"web-spoken-game-{engine}.txt"),
+                              after)
     finally:
-        timeline = [(case, acted, [u for u in reader.said_since(begun) if ended is None or u.when < ended])
-                    for case, begun, ended, acted in windows]
-        if timeline:
-            write_timeline(os.path.join(out, "web-spoken-game.txt"), timeline, start)
         for part in (page, reader):
             if part:
                 part.close()
@@ -101,16 +94,16 @@ def play(site, out):
         # Beside the desktop's spoken game, whose logs have the same names.
         for name in os.listdir(out):
             if name.endswith(".log"):
-                os.rename(os.path.join(out, name), os.path.join(out, "web-" + name))
+                os.rename(os.path.join(out, name), os.path.join(out, f"web-{engine}-" + name))
     return timeline, shown
 
 
 class WebSpokenGameTest(unittest.TestCase):
-    site, out = os.environ["MOJIPON_WEB_SITE"], os.environ["MOJIPON_ARTIFACTS"]
+    site, out, engine = os.environ["MOJIPON_WEB_SITE"], os.environ["MOJIPON_ARTIFACTS"], os.environ["MOJIPON_WEB_ENGINE"]
 
     @classmethod
     def setUpClass(cls):
-        cls.timeline, cls.shown = play(cls.site, cls.out)
+        cls.timeline, cls.shown = play(cls.site, cls.out, cls.engine)
 
     def test_each_step_is_spoken(self):
         for case, _, said in self.timeline:
