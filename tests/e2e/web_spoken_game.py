@@ -3,7 +3,7 @@ first letter at Start, the next letter after a hit, the count after a miss, two 
 countdown and the question mark back at idle, told by the page's live region; the About box and
 the summary box, each read once as a desktop message box is, with the focus on OK. What Orca said
 is taken from its own log and must be exactly what a case expects, key echo included; the
-timeline of the run is kept in build/artifacts/web-spoken-game.txt.
+timeline of the run is kept in build/artifacts/web-spoken-game-ENGINE.txt.
 
 The site is MOJIPON_WEB_SITE's. Run as root, the game is played by an unprivileged user on a
 session of its own, from copies of the scripts and of the site that user can read (see
@@ -44,9 +44,60 @@ CASES = [
     Case(SUMMARY, [OK], line=TIME_PREFIX + "0秒"),
     Case("Return: the box closes, back to idle", ["return ", ENTRY, "？"], keys=["Return"]),
 ]
+# What Orca says otherwise in each engine than in Chromium, case by case, and why; what it then
+# cannot say is printed with the run.
+WEBKIT_SILENT = "WebKitGTK tells no change of a live region, nor of the field's name, nor the focus back on it"
+FIREFOX_BOX_GONE = ("Orca takes Firefox's news of the closed box before the focus coming back to the typing field, "
+                    "puts its own focus there unsaid and leaves focus mode until the next menu")
+DIFFERENCES = {
+    "firefox": {
+        "Return: the About box closes": (["return "], FIREFOX_BOX_GONE),
+        "F10: the menu bar again": (["F10 ", "ゲーム 畳んだ状態.", "opens menu", "Focus mode"], FIREFOX_BOX_GONE),
+        "Return: the box closes, back to idle": (["return ", "？"], FIREFOX_BOX_GONE),
+        "Down: the Help menu opens on About": (["メニュー", "バージョン情報."], "Firefox's menu has no stop"),
+        "Down: the Game menu opens on Start": (["メニュー", "スタート."], "Firefox's menu has no stop"),
+    },
+    "webkit": {
+        "F10: the menu bar": (["F10 ", "ゲーム 畳んだ状態."], "WebKitGTK does not say a collapsed item opens a menu"),
+        "Right: the Help menu": (["ヘルプ 畳んだ状態."], "WebKitGTK does not say a collapsed item opens a menu"),
+        "Down: the Help menu opens on About": (["ヘルプ メニュー", "バージョン情報."], "WebKitGTK names the menu"),
+        "Return: the About box closes": (["return "], WEBKIT_SILENT),
+        "F10: the menu bar again": (["F10 ", "ゲーム 畳んだ状態."], "WebKitGTK does not say a collapsed item opens a menu"),
+        "Down: the Game menu opens on Start": (["ゲーム メニュー", "スタート."], "WebKitGTK names the menu"),
+        "Return: Start, and the first letter": (["return "], WEBKIT_SILENT),
+        "a hit: the next letter": (["i "], WEBKIT_SILENT),
+        "a miss: the count of misses": (["q "], WEBKIT_SILENT),
+        "30 seconds left, then the letter": ([], WEBKIT_SILENT),
+        "10 seconds left, then the letter": ([], WEBKIT_SILENT),
+        "Return: the box closes, back to idle": (["return "], WEBKIT_SILENT),
+    },
+}
+# How Orca says a box's message (its title and text, the box's name) in each engine; it ends an
+# utterance that has no stop of its own with one.
+BOX_MESSAGE = {
+    "chromium": ("{title} {text}", "{title} {text}."),
+    "firefox": ("{title} {text}", "{title} {text}."),
+    "webkit": ("{title} {text} ダイアログ.",),
+}
+
+
+def cases_in(engine):
+    """The cases as Orca speaks them in `engine`, each difference from Chromium's printed."""
+    cases = []
+    for case in CASES:
+        said, why = DIFFERENCES.get(engine, {}).get(case.name, (case.said, None))
+        if why:
+            unsaid = [text for text in case.said if text not in said]
+            print(f"[{engine}] {case.name}: {why}; it says {said}" + (f", not {unsaid}" if unsaid else ""), flush=True)
+        cases.append(Case(case.name, said, keys=case.keys, typed=case.typed, line=case.line))
+    return cases
+
+
 # The Game menu's collapse, said when Orca takes the menu's state change before the focus has
 # moved to the typing field; the page moves the focus first, so it is not said any more.
 MAY_SAY = "畳んだ状態"
+# How long Orca is quiet before a person goes on.
+PAUSE_SECONDS = 1.0
 # How long a moment without an expected utterance is given to show that nothing else is said.
 QUIET_SECONDS = 3.0
 
@@ -77,6 +128,10 @@ def play(site, out, engine):
             return time.time()
 
         def after(case):
+            # A person waits for Orca to finish before the next key; where a case expects only its
+            # key's echo, the engine's other news of it may still be on the way.
+            wait_for(lambda: time.time() - reader.said_since(0)[-1].when > PAUSE_SECONDS, "Orca done with the case",
+                     timeout=30)
             if case.name in BOXES:
                 shown[case.name] = page.browser.js(
                     "const box = document.querySelector('dialog[open]');"
@@ -84,7 +139,7 @@ def play(site, out, engine):
                 # Time enough for anything said a second time.
                 time.sleep(QUIET_SECONDS)
 
-        timeline = play_cases(CASES, reader, act, time.time(), os.path.join(out, f"web-spoken-game-{engine}.txt"),
+        timeline = play_cases(cases_in(engine), reader, act, time.time(), os.path.join(out, f"web-spoken-game-{engine}.txt"),
                               after)
     finally:
         for part in (page, reader):
@@ -124,7 +179,8 @@ class WebSpokenGameTest(unittest.TestCase):
                 title, text = self.shown[name]
                 said = next(said for case, _, said in self.timeline if case.name == name)
                 heard = [u.text for u in said if u.text != "return "]
-                self.assertIn(heard[:1], ([f"{title} {text}"], [f"{title} {text}."]), f"the message at {name}")
+                self.assertIn(heard[:1], [[form.format(title=title, text=text)] for form in BOX_MESSAGE[self.engine]],
+                              f"the message at {name}")
                 self.assertEqual(heard[1:], [OK], f"what Orca said after the message at {name}")
         summary = self.shown[SUMMARY]
         self.assertEqual(summary, ["終了", "正解数：1\nまちがえた数：1"])
