@@ -71,8 +71,11 @@ const ops = {
     await page.keyboard.type(text);
     return true;
   },
+  // Firefox inserts one character a command.
   async insert({ text }) {
-    await page.keyboard.sendCharacter(text);
+    for (const character of text) {
+      await page.keyboard.sendCharacter(character);
+    }
     return true;
   },
   async click({ selector }) {
