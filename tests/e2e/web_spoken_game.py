@@ -47,8 +47,8 @@ CASES = [
 # What Orca says otherwise in each engine than in Chromium, case by case, and why; what it then
 # cannot say is printed with the run.
 WEBKIT_SILENT = "WebKitGTK tells no change of a live region, nor of the field's name, nor the focus back on it"
-FIREFOX_BOX_GONE = ("Orca takes Firefox's news of the closed box before the focus coming back to the typing field, "
-                    "puts its own focus there unsaid and leaves focus mode until the next menu")
+FIREFOX_BOX_GONE = ("Firefox tells the closed box's removal before the focus back on the typing field; Orca puts "
+                    "its own focus there unsaid, in browse mode until the next menu")
 DIFFERENCES = {
     "firefox": {
         "Return: the About box closes": (["return "], FIREFOX_BOX_GONE),
