@@ -19,6 +19,9 @@ PLAYER_ID = 65534
 INSIDE = "MOJIPON_PLAYER_SESSION"
 # What a test may be given to run: the program, or the page's site.
 HANDED = ("MOJIPON_PROGRAM", "MOJIPON_WEB_SITE")
+# What a folder of test modules holds: the modules, and scripts and tables they load.
+MODULE_FILES = ("*.py", "*.js", "*.json")
+NODE_PACKAGES = "node_modules"
 
 
 def as_player():
@@ -29,12 +32,17 @@ def as_player():
 
 
 def hand_over(folder, script):
-    """Copies into `folder` the test's modules (its own folder's and those on PYTHONPATH) and what
-    HANDED names, since the checkout and the build folder may be closed to the player; returns the
+    """Copies into `folder` the test's modules (its own folder's and those on PYTHONPATH, with the
+    scripts and tables beside them) and what HANDED names, since the checkout and the build folder may be closed to the player; returns the
     module's name and those variables naming the copies. The caller gives the player `folder`."""
     for source in [os.path.dirname(os.path.abspath(script)), *filter(None, os.environ.get("PYTHONPATH", "").split(":"))]:
-        for module in glob.glob(os.path.join(glob.escape(source), "*.py")):
-            shutil.copy(module, folder)
+        for pattern in MODULE_FILES:
+            for module in glob.glob(os.path.join(glob.escape(source), pattern)):
+                shutil.copy(module, folder)
+        # The node packages a script there runs with, linked rather than copied: they are many.
+        packages = os.path.join(source, NODE_PACKAGES)
+        if os.path.isdir(packages) and not os.path.exists(os.path.join(folder, NODE_PACKAGES)):
+            os.symlink(packages, os.path.join(folder, NODE_PACKAGES))
     copies = {}
     for name in filter(os.environ.get, HANDED):
         original = os.environ[name]

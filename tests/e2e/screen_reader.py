@@ -84,6 +84,8 @@ def run_as_player(script, artifacts):
         "XDG_CACHE_HOME": os.path.join(home, ".cache"),
         "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
         "TMPDIR": runtime,
+        # What the test was told (the engine to use, say), with what it was given as the copies.
+        **{name: value for name, value in os.environ.items() if name.startswith("MOJIPON_")},
         **copies,
         "MOJIPON_ARTIFACTS": out,
         AS_PLAYER: "1",

@@ -46,38 +46,56 @@ CASES = [
 ]
 
 
+def play_cases(cases, reader, act, start, path, after=None):
+    """The one loop of a game by ear, on the desktop and on the page: each case acted by
+    `act(case)`, which returns the moment of its action, and everything the case expects waited
+    for in what Orca says before the next case begins; `after(case)` then, when given. Returns the
+    timeline, each case with the moment of its action and what Orca said from its beginning (the
+    first case's: `start`) until the next case began, and keeps it in `path` however the game
+    ended."""
+    windows = []  # each case, the moment it began, the moment the next began, its action's
+    try:
+        for case in cases:
+            step(case.name)
+            begun = time.time() if windows else start
+            if windows:
+                windows[-1][2] = begun
+            windows.append([case, begun, None, None])
+            windows[-1][3] = act(case)
+            for text in case.said:
+                reader.wait_for(text, since=begun)
+            if after:
+                after(case)
+    finally:
+        timeline = [(case, acted or begun, [u for u in reader.said_since(begun) if ended is None or u.when < ended])
+                    for case, begun, ended, acted in windows]
+        if timeline:
+            write_timeline(path, timeline, start)
+    return timeline
+
+
 def play(program, out):
-    timeline = []
     with ScreenReader(out) as reader:
         start = time.time()
         with Drill(program) as drill:
-            windows = []
-            for case in CASES:
-                step(case.name)
-                begun = time.time()
+            def act(case):
                 if case is CASES[0]:
-                    begun = acted = start
-                elif case.line:
+                    return start
+                if case.line:
                     drill.wait_for_line(TIME, case.line, MINUTE)
-                    acted = time.time()
+                    return time.time()
+                acted = time.time()
+                if case.typed:
+                    drill.type(case.typed)
                 else:
-                    acted = time.time()
-                    if case.typed:
-                        drill.type(case.typed)
-                    else:
-                        drill.key(*case.keys)
-                # Orca speaks everything a case expects before the next case begins.
-                for text in case.said:
-                    reader.wait_for(text, since=begun)
-                if windows:
-                    windows[-1][2] = begun
-                windows.append([case, begun, None, acted])
+                    drill.key(*case.keys)
+                return acted
+
+            def after(case):
                 if case is CASES[0]:
                     drill.focus()
-            for case, begun, ended, acted in windows:
-                said = [u for u in reader.said_since(begun) if ended is None or u.when < ended]
-                timeline.append((case, acted, said))
-            write_timeline(os.path.join(out, "spoken-game.txt"), timeline, start)
+
+            timeline = play_cases(CASES, reader, act, start, os.path.join(out, "spoken-game.txt"), after)
     for case, acted, said in timeline:
         expect_equal([u.text for u in said], case.said, f"what Orca said for {case.name!r}")
 

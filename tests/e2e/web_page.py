@@ -1,14 +1,14 @@
-"""The drill's page in a real, headful Chromium on the X server the test runs on, opened and served
-by the page tests' driver (tests/web/page_driver); keys go in through xdotool as a keyboard's
-would, and the lines are read from the page by their element ids.
+"""The drill's page in a real, headful engine (Chromium, WebKitGTK or Firefox) on the X server the
+test runs on, opened and served by the page tests' driver (tests/web/page_driver); keys go in
+through xdotool as a keyboard's would, and the lines are read from the page by their element ids.
 
-Chromium runs as the unprivileged user the test runs as (see player_session), so with its
-sandbox, in a fresh profile of its own.
+The engine runs as the unprivileged user the test runs as (see player_session), so Chromium with
+its sandbox, each in a fresh profile of its own.
 """
 
 import subprocess
 
-from page_driver import Server, open_browser  # noqa: F401 (the page's own server, for the tests here)
+from page_driver import Server, activate_window, click_into_page, open_browser  # noqa: F401 (Server, for the tests here)
 from shown_texts import HIT_PREFIX, IDLE_LETTER, MISS_PREFIX, TIME_PREFIX  # noqa: F401
 from waiting import wait_for
 
@@ -16,18 +16,30 @@ from waiting import wait_for
 GAME_SECONDS = 90.0
 
 
-class Page:
-    """One Chromium showing the page at `address`, its X window active."""
+# What each engine is given beyond its driver's defaults, as a person's browser has it: Chromium
+# shows a page to the accessibility bus only when told; Firefox's driver turns on a focus test
+# mode in which the page has the focus whatever the window system says, so that neither an input
+# method nor a screen reader follows it.
+AS_A_PERSON_HAS_IT = {
+    "chromium": {"flags": ("--force-renderer-accessibility",)},
+    "webkit": {},
+    "firefox": {"prefs": {"focusmanager.testmode": False}},
+}
 
-    def __init__(self, address, *extra_flags):
+
+class Page:
+    """One engine showing the page at `address`, its X window active and the page holding the
+    keys."""
+
+    def __init__(self, address, engine):
         self.address = address
-        self.browser = open_browser('chromium', headless=False, flags=extra_flags)
-        self.driver = self.browser.driver
+        self.browser = open_browser(engine, headless=False, **AS_A_PERSON_HAS_IT[engine])
         try:
             self.load()
-            window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "chromium"],
-                                    capture_output=True, text=True, check=True).stdout.split()[-1]
-            subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+            window = activate_window(self.browser)
+            # Firefox leaves the keys with its address bar after its driver's first load.
+            if engine == "firefox":
+                click_into_page(window)
         except BaseException:
             self.close()
             raise

@@ -498,3 +498,31 @@ class PageTest(unittest.TestCase):
     def count(self, label):
         digits = re.search(r'(\d+)', self.line(label))
         return int(digits.group(1)) if digits else None
+
+
+# Headful engines on the test's X display, for keys that come from outside the browser (xdotool's,
+# through a real input method): the class of each engine's X window.
+WINDOW_CLASSES = {'chromium': 'chromium', 'webkit': 'MiniBrowser', 'firefox': 'firefox-esr'}
+
+
+def activate_window(browser):
+    """The headful browser's X window given the keyboard focus; returns its id."""
+    def shown():
+        found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--class',
+                                WINDOW_CLASSES[browser.engine]],
+                               capture_output=True, text=True).stdout.split()
+        return found[-1] if found else None
+    window = wait_until(shown, f"{browser.engine}'s window on show", timeout=30)
+    subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
+    return window
+
+
+def click_into_page(window):
+    """A click where a person gives the page the keys when the browser's own bar has them (as
+    Firefox's address bar has after a load by its driver): the window's bottom left corner, which
+    shows the page in every engine, outside the drill's window."""
+    geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', window], capture_output=True,
+                              text=True, check=True).stdout
+    height = int(re.search(r'HEIGHT=(\d+)', geometry).group(1))
+    subprocess.run(['xdotool', 'mousemove', '--window', window, '8', str(height - 8), 'click', '1'],
+                   check=True)

@@ -114,7 +114,12 @@ class AccessibilityTree(PageTest):
     def test_a_box_is_a_named_dialog_whose_ok_has_the_focus(self):
         self.choose('M_Help', 'M_Ver')
         self.wait_until(lambda: len(self.boxes()) == 1)
-        self.assertEqual(self.named('dialog'), [ABOUT_TITLE])
+        [(title, text)] = self.boxes()
+        self.assertEqual(title, ABOUT_TITLE)
+        # Named by its title and its text, the one part of a dialog WebKitGTK passes on to a
+        # screen reader besides its buttons; engines differ in the spaces they keep.
+        self.assertEqual([' '.join(name.split()) for name in self.named('dialog')],
+                         [' '.join(f'{title} {text}'.split())])
         # The message has the focus first, for a screen reader to read it, and OK a moment later.
         self.wait_until(lambda: [(n['role'], n['name']) for n in self.nodes() if n['focused']]
                         == [('button', 'OK')])

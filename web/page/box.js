@@ -25,11 +25,14 @@ export function openBox(text, title) {
   box.querySelector('.boxText').textContent = text;
   // The modal <dialog> is an application of its own, so that a screen reader takes the moves of
   // the focus into it (from a field the box has just made inert) as moves inside a program and
-  // keeps its keys going to the box. The message, named by its title, is read with its text
-  // when it takes the focus; described by the text too, it would be read twice, and marked as
+  // keeps its keys going to the box. The message is named by its title and its text: WebKitGTK
+  // reads a dialog's name and buttons and nothing else of it, and Chromium and Firefox read the
+  // name with the text once. Described by the text too, it would be read twice, and marked as
   // an alert dialog, once more as it appears.
   const message = box.querySelector('.boxMessage');
-  message.setAttribute('aria-labelledby', titleId);
+  const textId = `boxText${boxCount}`;
+  box.querySelector('.boxText').id = textId;
+  message.setAttribute('aria-labelledby', `${titleId} ${textId}`);
   box.querySelector('.boxOk').addEventListener('click', () => box.close());
   // Return is OK's wherever the focus is in the box, before OK has it too, taken as a button
   // takes it (its keypress); a button's own activation by Return is not in every engine's

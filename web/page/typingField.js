@@ -63,6 +63,8 @@ export function wireInput() {
   listen(document, 'keyup', (event) => {
     if (event.key === 'Alt' && altAlone) {
       altAlone = false;
+      // Firefox shows its own menu bar on an Alt released alone unless the page takes the keyup.
+      event.preventDefault();
       if (menuMode) {
         leaveMenuMode(true);
       } else if (document.activeElement === field) {
