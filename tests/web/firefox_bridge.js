@@ -41,8 +41,12 @@ const ops = {
     if (!page) {
       page = await browser.newPage();
     }
-    // The default viewport reaches only pages opened after the launch, not the first one.
-    await page.setViewport({ width, height, deviceScaleFactor: scale || 1 });
+    // The default viewport reaches only pages opened after the launch, not the first one. A
+    // window on a display keeps its own size: set there, the viewport left the document without
+    // the focus (document.hasFocus() false), and no key of the input method reached it.
+    if (headless) {
+      await page.setViewport({ width, height, deviceScaleFactor: scale || 1 });
+    }
     page.on('pageerror', (error) => pageErrors.push(String(error && error.message || error)));
     page.on('console', (message) => {
       if (message.type() === 'error') {
