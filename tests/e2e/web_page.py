@@ -35,8 +35,10 @@ class Page:
         self.address = address
         self.browser = open_browser(engine, headless=False, **AS_A_PERSON_HAS_IT[engine])
         try:
-            self.load()
+            # The window is active before the page loads, as a person's is when they open it: the
+            # typing field then takes the focus in an active window, which a screen reader hears.
             window = activate_window(self.browser)
+            self.load()
             # Firefox leaves the keys with its address bar after its driver's first load.
             if engine == "firefox":
                 click_into_page(window)
