@@ -11,6 +11,9 @@ import unittest
 from page_driver import ARTIFACTS, LABELS, PageTest, engine_named
 
 DESIGN_SIZE = (236, 101)
+# Crisp lines are three quarters full ink or more in every engine here; WebKit's window drawn as
+# a scaled picture had a third to two fifths.
+SHARP_SHARE = 0.6
 
 
 def pixels(png):
@@ -58,6 +61,15 @@ def ink_amount(region, ground):
     """How much ink a region holds: each pixel's darkening of the ground, summed (in pixels)."""
     level = luminance(ground)
     return sum(max(0.0, level - luminance(p)) / level for p in region)
+
+
+def full_ink_share(region, ground):
+    """Of the pixels that hold ink, the share that hold it fully (darker than a fifth of the
+    ground's light): crisp strokes are mostly full ink, a blurred picture of them mostly grey."""
+    level = luminance(ground)
+    darkening = [max(0.0, level - luminance(p)) / level for p in region]
+    inked = [d for d in darkening if d > 0.1]
+    return sum(d > 0.8 for d in inked) / len(inked)
 
 
 def rgb(css):
@@ -109,9 +121,13 @@ class StandardScheme(LookTest):
                                  ".backgroundColor"), face)
         for label in LABELS:
             with self.subTest(label):
-                ground, ink = ground_and_ink(self.region(shot, label))
+                region = self.region(shot, label)
+                ground, ink = ground_and_ink(region)
                 self.assertEqual(ground, rgb(face))
                 self.assertEqual(ink, (0, 0, 0))
+                share = full_ink_share(region, ground)
+                self.note(f'{label}: {share:.2f} of its inked pixels full ink')
+                self.assertGreater(share, SHARP_SHARE)
 
     def test_the_lines_and_the_letter_are_as_bold_as_the_faces_bold(self):
         """Each line is drawn again in the system's copy of the face, bold and regular: the page's
