@@ -3,12 +3,10 @@
 // "manifest", the web app manifest, named as the window is; with "page TEMPLATE", the page's
 // HTML with the texts it shows before the module runs, or without it, and its element ids put in
 // their places; with "ids", the script's module of those ids.
-#include "AboutText.h"
 #include "Cp932.h"
 #include "ElementIds.h"
-#include "ErrorText.h"
 #include "PageTexts.h"
-#include "Texts.h"
+#include "ShownTexts.h"
 #include "WindowTexts.h"
 
 #include <fstream>
@@ -28,22 +26,7 @@ constexpr std::pair<std::string_view, std::string_view> htmlTexts[] = {
 };
 
 std::string shownCharacters() {
-    namespace shellTexts = shell::texts;
-    namespace gameTexts = game::texts;
-    std::string bytes;
-    for (const std::string_view text :
-         {gameTexts::hitPrefix, gameTexts::missPrefix, gameTexts::timePrefix,
-          gameTexts::secondsUnit, gameTexts::idleLetter, gameTexts::summaryTitle,
-          shellTexts::windowCaption, shellTexts::gameMenu, shellTexts::startItem,
-          shellTexts::abortItem, shellTexts::exitItem, shellTexts::helpMenu,
-          shellTexts::versionItem, shellTexts::drillEnded, shellTexts::startAgain}) {
-        bytes += text;
-    }
-    for (const auto& [place, text] : htmlTexts) {
-        bytes += text;
-    }
-    bytes += shell::aboutText();
-    bytes += shell::errorText(shellTexts::timerUnavailable);
+    std::string bytes = shell::everyShownText();
     // The letters, the counts and any message of a failure are printable ASCII.
     for (char c = ' '; c <= '~'; ++c) {
         bytes += c;
