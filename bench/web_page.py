@@ -125,14 +125,16 @@ const settled = () => new Promise((resolve) => {
   };
   look();
 });
+// The page's commands by number, as its menu sends them.
+const [START, ABORT] = [0, 1];
 (async () => {
   for (let game = 0; game < count; game += 1) {
     state.played += 1;
-    Module._web_start();
+    Module._web_command(START);
     for (let key = 0; key < 15; key += 1) type(key % 3 === 0 ? '1' : letter().toLowerCase());
     const aborted = state.played % 4 === 0;
     for (let tick = 0; tick < (aborted ? 30 : 60); tick += 1) Module._web_tick();
-    if (aborted) Module._web_abort();
+    if (aborted) Module._web_command(ABORT);
     await settled();
   }
   state.done = true;
