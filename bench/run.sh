@@ -34,6 +34,8 @@ for engine in $engines; do
     # WebKitGTK's browser needs an X display; the others run headless.
     wrap=()
     [ "$engine" = webkit ] && wrap=("$display" --no-wm)
+    # Each engine's figures with the machine's load as they were taken (1-minute average).
+    echo "web.$engine.load_average $(cut -d' ' -f1 /proc/loadavg)" >>"$results"
     "${wrap[@]}" /usr/bin/python3 "$root/bench/web_page.py" "$build/web/site" --engine "$engine" \
         >>"$results"
 done
@@ -86,6 +88,8 @@ for engine in $engines; do
     bare_ready=$(web bare.ready_median_ms)
     page_key=$(web page.key_painted_p99_ms)
     bare_key=$(web bare.key_painted_p99_ms)
+    row "Page in $engine: load average as it began; alone: web_page.py SITE --engine $engine" \
+        "$(web load_average)" "" "" ""
     row "Page in $engine: everything it loads, $(web files) files, gzip (bytes)" "$(web bytes_gzip)" "" "" "≤ 100 KB"
     row "Page in $engine: load to ？ painted, median of 21 (ms; bare page beside)" \
         "$page_ready" "$bare_ready" "$(ratio "$page_ready" "$bare_ready")" "≤ 1.2 ×"

@@ -5,7 +5,7 @@ an input that changes one line on beforeinput), one "key value" line each, every
 web.ENGINE.: the gzip bytes of what the page loads, load to "？" painted, key to line painted,
 a thousand games with the wasm memory, the JS heap and the document's nodes, and the minute's
 ticks timed as the desktop's bench/minute_ticks times them.
-Usage: web_page.py SITE_DIR [--engine ENGINE] [--no-minute] (WebKit needs a display of its own:
+Usage: web_page.py SITE_DIR [--engine ENGINE] [--no-minute] [--only PART,...] (WebKit needs a display of its own:
 tests/support/with-display.sh --no-wm). The measuring scripts are injected by this benchmark, into
 copies of the pages; the shipped page carries none."""
 import argparse
@@ -125,14 +125,16 @@ const settled = () => new Promise((resolve) => {
   };
   look();
 });
+// The page's commands by number, as its menu sends them.
+const [START, ABORT] = [0, 1];
 (async () => {
   for (let game = 0; game < count; game += 1) {
     state.played += 1;
-    Module._web_start();
+    Module._web_command(START);
     for (let key = 0; key < 15; key += 1) type(key % 3 === 0 ? '1' : letter().toLowerCase());
     const aborted = state.played % 4 === 0;
     for (let tick = 0; tick < (aborted ? 30 : 60); tick += 1) Module._web_tick();
-    if (aborted) Module._web_abort();
+    if (aborted) Module._web_command(ABORT);
     await settled();
   }
   state.done = true;
@@ -346,6 +348,9 @@ def main():
     parser.add_argument('site')
     parser.add_argument('--engine', default='chromium', choices=('chromium', 'webkit', 'firefox'))
     parser.add_argument('--no-minute', action='store_true')
+    parts = ('bytes', 'load', 'keys', 'games', 'minute')
+    parser.add_argument('--only', type=lambda text: text.split(','), default=parts,
+                        help=f'some of {",".join(parts)}, to measure one change quickly')
     options = parser.parse_args()
     site = os.path.abspath(options.site)
     scratch = tempfile.mkdtemp(prefix='web-bench-')
@@ -356,11 +361,16 @@ def main():
     bench = Bench(options.engine, site)
     try:
         urls = {name: f'{fresh.url}{name}/' for name in copies}
-        bench.loaded_bytes(server)
-        bench.load_to_ready(urls)
-        bench.keys(urls)
-        bench.games(urls['page'])
-        if not options.no_minute:
+        only = set(options.only) - ({'minute'} if options.no_minute else set())
+        if 'bytes' in only:
+            bench.loaded_bytes(server)
+        if 'load' in only:
+            bench.load_to_ready(urls)
+        if 'keys' in only:
+            bench.keys(urls)
+        if 'games' in only:
+            bench.games(urls['page'])
+        if 'minute' in only:
             bench.minute(urls['page'])
     finally:
         bench.browser.quit()

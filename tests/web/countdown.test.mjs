@@ -1,10 +1,11 @@
 // The page's countdown under timers that fire early, late and very late, with a clock and timers
 // that behave as a browser's do: a timer fires its delay after it was set give or take what the
-// case says, and one set from inside a timer with less than 4 ms to wait is held back to 4 ms.
+// case says, and one set from inside a timer with less than 4 ms to wait is held back to 4 ms; the
+// last milliseconds waited out on the spot end as the clock reaches the tick.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { EARLY_MS, delayTo, makeCountdown, ticksOwed } from '../../web/page/countdown.js';
+import { LEAD_MS, delayTo, makeCountdown, ticksOwed } from '../../web/page/countdown.js';
 
 const PERIOD = 1000;
 const NESTED_MINIMUM_MS = 4;
@@ -16,6 +17,7 @@ function browser(offset) {
   let last = 0;
   let fired = 0;
   let inTimer = false;
+  const held = [];
   const timers = {
     setTimeout(callback, delay) {
       const wait = inTimer ? Math.max(delay, NESTED_MINIMUM_MS) : delay;
@@ -25,10 +27,16 @@ function browser(offset) {
     },
     clearTimeout(handle) { pending.delete(handle); },
   };
+  const holdUntil = (time) => {
+    held.push(time - clock.time);
+    clock.time = Math.max(clock.time, time);
+  };
   return {
     clock,
     timers,
+    holdUntil,
     pending,
+    held,
     fired: () => fired,
     // Fires the next timer, at the time it was set for moved by `offset`.
     fireNext() {
@@ -52,7 +60,7 @@ function run(offset, until, onTick = () => {}) {
   const start = makeCountdown(() => {
     ticks.push(page.clock.now());
     onTick(ticks.length, start, page);
-  }, page.clock, page.timers);
+  }, page.clock, page.timers, page.holdUntil);
   const started = page.clock.now();
   start(PERIOD);
   while (page.pending.size > 0 && ticks.length < until) {
@@ -61,31 +69,35 @@ function run(offset, until, onTick = () => {}) {
   return { page, ticks, started, start };
 }
 
+
 const errors = (ticks, started) => ticks.map((t, n) => t - (started + (n + 1) * PERIOD));
 
-test('ticks owed count every tick due by now or within the early margin', () => {
+test('ticks owed count every tick due by now, none before', () => {
   const cases = [
     // [now after the start, ticks owed]
     [0, 0],
-    [998, 0],
-    [PERIOD - EARLY_MS, 1],
-    [999.7, 1],
+    [999.9, 0],
+    [PERIOD, 1],
     [1005, 1],
     [3500, 3],
-    [59_999.7, 60],
+    [59_999.9, 59],
+    [60_000, 60],
   ];
   for (const [after, owed] of cases) {
     assert.equal(ticksOwed(100.25, PERIOD, 100.25 + after), owed, `at +${after} ms`);
   }
 });
 
-test('the wait for a tick is counted from the start, not from the last timer', () => {
+test('the timer is asked for a little before the tick, counted from the start', () => {
   const cases = [
     // [next tick, now after the start, wait]
-    [1, 0, 1000],
-    [2, 1005, 995],
-    [2, 999.7, 1000],
-    [4, 3500, 500],
+    [1, 0, PERIOD - LEAD_MS],
+    [2, 1005.4, 2 * PERIOD - LEAD_MS - 1005],
+    // Less than a whole millisecond before the lead: a retry might be held back to 4 ms.
+    [1, PERIOD - LEAD_MS - 0.7, 0],
+    [1, PERIOD - LEAD_MS - 1.3, 1],
+    [1, PERIOD - 1, 0],
+    [4, 3500, 500 - LEAD_MS],
     [1, 1200, 0],
   ];
   for (const [next, after, wait] of cases) {
@@ -93,64 +105,90 @@ test('the wait for a tick is counted from the start, not from the last timer', (
   }
 });
 
-test('timers on time, early or a little late deliver each tick at its due time', () => {
+test('timers early, on time or a little late deliver each tick at its due time', () => {
   const cases = [
-    // [what each timer does, how far off its due time a tick may arrive: a timer's whole
-    // milliseconds leave half a millisecond either way]
-    ['fires 0.3 ms early', () => -0.3, [-EARLY_MS, 0.5]],
-    ['fires on time', () => 0, [-0.5, 0.5]],
-    ['fires 5 ms late', () => 5, [4.5, 5.5]],
-    ['fires 0.9 ms early, then 1.2 ms late, in turns', (n) => (n % 2 ? -0.9 : 1.2), [-EARLY_MS, 1.7]],
+    // [what each timer does, how far off its due time a tick may arrive]
+    ['fires 0.3 ms early', () => -0.3, [0, 0]],
+    ['fires on time', () => 0, [0, 0]],
+    ['fires 2 ms late, as WebKit\'s do', () => 2, [0, 0]],
+    ['fires 0.9 ms early, then 1.2 ms late, in turns', (n) => (n % 2 ? -0.9 : 1.2), [0, 0]],
+    // Later than the lead: the tick comes with the timer, no later.
+    ['fires 5 ms late', () => 5, [5 - LEAD_MS - 1, 5 - LEAD_MS]],
   ];
   for (const [name, offset, [low, high]] of cases) {
     const { page, ticks, started } = run(offset, 60);
     assert.equal(ticks.length, 60, name);
     for (const [n, error] of errors(ticks, started).entries()) {
-      assert.ok(error >= low && error <= high, `${name}: tick ${n + 1} off by ${error} ms`);
+      assert.ok(error >= low && error <= high + 1e-9, `${name}: tick ${n + 1} off by ${error} ms`);
     }
-    // One timer a tick: no retry was needed, so none was held back.
+    // One timer a tick, the rest waited out on the spot: no retry was held back.
     assert.equal(page.fired(), 60, name);
   }
 });
 
 test('a timer 2.5 s late, as in a hidden tab, delivers every tick owed and keeps the schedule', () => {
   const { ticks, started } = run((n) => (n === 1 ? 2500 : 0), 6);
-  assert.deepEqual(ticks.slice(0, 3), [started + 3500, started + 3500, started + 3500]);
+  const late = started + PERIOD - LEAD_MS + 2500;
+  assert.deepEqual(ticks.slice(0, 3), [late, late, late]);
   for (const [n, error] of errors(ticks, started).slice(3).entries()) {
-    assert.ok(Math.abs(error) <= EARLY_MS, `tick ${n + 4} off by ${error} ms`);
+    assert.equal(error, 0, `tick ${n + 4}`);
   }
 });
 
 test('a restart mid-period drops the old schedule and counts from the restart', () => {
   const page = browser(() => 0);
   const ticks = [];
-  const start = makeCountdown(() => ticks.push(page.clock.now()), page.clock, page.timers);
+  const start = makeCountdown(() => ticks.push(page.clock.now()), page.clock, page.timers, page.holdUntil);
   const first = page.clock.now();
   start(PERIOD);
-  page.fireNext();
+  while (ticks.length < 1) {
+    page.fireNext();
+  }
   page.clock.time = first + 1500;
   start(PERIOD);
   assert.equal(page.pending.size, 1);
-  page.fireNext();
-  page.fireNext();
+  while (ticks.length < 3) {
+    page.fireNext();
+  }
   assert.deepEqual(ticks, [first + 1000, first + 2500, first + 3500]);
+});
+
+test('the last milliseconds are waited out on the spot, never longer than the lead and 1 ms', () => {
+  const cases = [
+    // [what each timer does, the longest wait on the spot]
+    ['fires on time', () => 0, LEAD_MS],
+    ['fires 0.9 ms early', () => -0.9, LEAD_MS + 0.9],
+    ['fires 1.5 ms late', () => 1.5, LEAD_MS - 1.5],
+    ['fires 5 ms late', () => 5, 0],
+  ];
+  for (const [name, offset, longest] of cases) {
+    const { page, ticks } = run(offset, 60);
+    assert.equal(ticks.length, 60, name);
+    assert.ok(page.held.length <= 60, `${name}: waited ${page.held.length} times`);
+    for (const wait of page.held) {
+      assert.ok(wait <= Math.min(longest, LEAD_MS + 1) + 1e-9, `${name}: waited ${wait} ms`);
+    }
+  }
 });
 
 test('a tick that restarts or stops the countdown ends the ticks of the old one at once', () => {
   // The hidden tab's timer owes three ticks; the second restarts (a new game) or stops (the end).
   for (const period of [PERIOD, 0]) {
-    const { page, ticks, started } = run((n) => (n === 1 ? 2500 : 0), 2, (n, start) => {
+    const { page, ticks } = run((n) => (n === 1 ? 2500 : 0), 2, (n, start) => {
       if (n === 2) {
         start(period);
       }
     });
     assert.equal(ticks.length, 2, `restarted with ${period}`);
+    const restarted = ticks[1];
     if (period === 0) {
       assert.equal(page.pending.size, 0);
     } else {
       assert.equal(page.pending.size, 1);
-      page.fireNext();
-      assert.deepEqual(ticks.slice(2), [started + 3500 + PERIOD]);
+      while (ticks.length < 3) {
+        page.fireNext();
+      }
+      assert.deepEqual(ticks.slice(2), [restarted + PERIOD]);
     }
   }
 });

@@ -7,7 +7,7 @@ from page_driver import PageTest
 
 # The list as the script imports it, and each id's count of elements in the page.
 IMPORTED = """
-import('./ids.js').then(({ids, labelIds, itemIds}) => {
+import('./view.js').then(({ids, labelIds, itemIds}) => {
   const listed = [...Object.values(ids), ...labelIds, ...itemIds];
   const count = (id) => document.querySelectorAll(`[id="${CSS.escape(id)}"]`).length;
   done({names: Object.keys(ids), listed, counts: listed.map(count),

@@ -3,29 +3,42 @@
 // once a second or once a minute) delivers every tick owed by then, so that the game still ends a
 // minute after Start.
 
-// A timer can fire a fraction of a millisecond before the clock reaches the time it was set for
-// (the engines round the delay down to whole milliseconds), and a retry set from a chain of timers
-// is held back to 4 ms. A tick due within this much is therefore delivered at once.
-export const EARLY_MS = 1.5;
+// Timers are not precise enough for a tick: their delay is whole milliseconds, WebKit's fire a
+// millisecond or two late, and a timer can fire a fraction of a millisecond before the clock
+// reaches its time, when a retry set from a chain of timers is held back to 4 ms. So the timer is
+// asked to fire this much before the tick is due, and the last milliseconds are waited out on
+// the spot. Prompt tasks (posted messages) would keep the thread free meanwhile, but after them
+// Firefox fired the next timers some 17 ms late, several times a minute.
+export const LEAD_MS = 2;
 
-// How many ticks are owed `now`, counting every tick due by then or within EARLY_MS of it.
+// How many ticks are owed `now`.
 export function ticksOwed(start, period, now) {
-  return Math.max(0, Math.floor((now - start + EARLY_MS) / period));
+  return Math.max(0, Math.floor((now - start) / period));
 }
 
-// How long to wait `now` for tick number `next` (1 is the first), in the whole milliseconds a
-// timer takes: rounded to the nearest, so that the tolerance above covers the early side.
+// How long a timer should wait `now` for tick number `next` (1 is the first), in the whole
+// milliseconds a timer takes, to fire LEAD_MS before the tick is due; 0 when no more than a
+// millisecond past the lead is left, to be waited out on the spot.
 export function delayTo(start, period, next, now) {
-  return Math.max(0, Math.round(start + next * period - now));
+  const wait = start + next * period - LEAD_MS - now;
+  return wait <= 1 ? 0 : Math.round(wait);
 }
 
-// A countdown that calls `tick` once for each tick; `clock` gives the time in milliseconds and
-// `timers` sets and clears the timers (the page's own by default, a test's stand-ins otherwise).
-export function makeCountdown(tick, clock = performance, timers = globalThis) {
+// A countdown that calls `tick` once for each tick; `clock` gives the time in milliseconds,
+// `timers` sets and clears the timers and `holdUntil` waits out the last milliseconds (the page's
+// own by default, a test's stand-ins otherwise).
+export function makeCountdown(tick, clock = performance, timers = globalThis,
+  holdUntil = (time) => { while (clock.now() < time) { /* at most LEAD_MS + 1 ms */ } }) {
   const state = { period: 0, start: 0, delivered: 0, handle: 0, generation: 0 };
   function schedule() {
-    state.handle = timers.setTimeout(deliver,
-      delayTo(state.start, state.period, state.delivered + 1, clock.now()));
+    const next = state.delivered + 1;
+    const wait = delayTo(state.start, state.period, next, clock.now());
+    if (wait > 0) {
+      state.handle = timers.setTimeout(deliver, wait);
+    } else {
+      holdUntil(state.start + next * state.period);
+      deliver();
+    }
   }
   // A tick may restart or stop the countdown (the last one opens the summary box and ends the
   // game): then the ticks of the old generation stop at once.

@@ -95,3 +95,7 @@ const view = {
 
 // The module's script, which runs after this one, takes its settings from the global `Module`.
 window.Module = Object.assign(Module, { view, onRuntimeInitialized });
+
+// The site ships this script bundled with the modules it imports; the one list of element ids
+// stays reachable from it, for a check of the built page against that list.
+export { ids, itemIds, labelIds };
