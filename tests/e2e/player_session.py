@@ -39,10 +39,11 @@ def hand_over(folder, script):
         for pattern in MODULE_FILES:
             for module in glob.glob(os.path.join(glob.escape(source), pattern)):
                 shutil.copy(module, folder)
-        # The node packages a script there runs with, linked rather than copied: they are many.
+        # The node packages a script there runs with, copied like the rest: a link would lead
+        # the player into the checkout, which may be closed to it.
         packages = os.path.join(source, NODE_PACKAGES)
         if os.path.isdir(packages) and not os.path.exists(os.path.join(folder, NODE_PACKAGES)):
-            os.symlink(packages, os.path.join(folder, NODE_PACKAGES))
+            shutil.copytree(packages, os.path.join(folder, NODE_PACKAGES), symlinks=True)
     copies = {}
     for name in filter(os.environ.get, HANDED):
         original = os.environ[name]
