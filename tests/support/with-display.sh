@@ -34,7 +34,13 @@ pids=()
 stop() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$runtime" ${sway_runtime:+"$sway_runtime"}
+    # A browser's helper process may still be writing its cache here for a moment after its
+    # browser has gone; the folder is removed once it has, and its leftovers fail no test.
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        rm -rf "$runtime" ${sway_runtime:+"$sway_runtime"} 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 0
 }
 trap stop EXIT
 
