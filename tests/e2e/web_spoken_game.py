@@ -47,13 +47,11 @@ CASES = [
 # What Orca says otherwise in each engine than in Chromium, case by case, and why; what it then
 # cannot say is printed with the run.
 WEBKIT_SILENT = "WebKitGTK tells no change of a live region, nor of the field's name, nor the focus back on it"
-FIREFOX_BOX_GONE = ("Firefox tells the closed box's removal before the focus back on the typing field; Orca puts "
-                    "its own focus there unsaid, in browse mode until the next menu")
+FIREFOX_BACK_IN_PAGE = ("Orca in Firefox says focus mode again as the focus comes back to the typing field from a box "
+                        "opened from the menu")
 DIFFERENCES = {
     "firefox": {
-        "Return: the About box closes": (["return "], FIREFOX_BOX_GONE),
-        "F10: the menu bar again": (["F10 ", "ゲーム 畳んだ状態.", "opens menu", "Focus mode"], FIREFOX_BOX_GONE),
-        "Return: the box closes, back to idle": (["return ", "？"], FIREFOX_BOX_GONE),
+        "Return: the About box closes": (["return ", ENTRY, "Focus mode"], FIREFOX_BACK_IN_PAGE),
         "Down: the Help menu opens on About": (["メニュー", "バージョン情報."], "Firefox's menu has no stop"),
         "Down: the Game menu opens on Start": (["メニュー", "スタート."], "Firefox's menu has no stop"),
     },
