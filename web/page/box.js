@@ -64,6 +64,8 @@ export function openBox(text, title) {
     focusWindow();
     setTimeout(() => {
       box.remove();
+      // Again, where the engine had not let the focus into a box that was inert a moment before.
+      focusWindow();
       closed();
     }, boxGoneDelayMs);
   };
