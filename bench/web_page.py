@@ -45,13 +45,7 @@ MARKS = (0, 100, 1000)
 # is ready once it has; the bare page is both at once.
 READY = """
 window.__bench = {};
-// The shipped face, once it has arrived (the face itself: the set's own `ready` waits for
-// layout, which the page's scripts queued behind it put off).
-const faceLoaded = () => {
-  const face = [...document.fonts].find((f) => f.family.replace(/"/g, '') === 'Mojipon Gothic');
-  return face ? face.loaded : document.fonts.ready;
-};
-const afterFrame = (time) => faceLoaded().then(() => requestAnimationFrame(() => {
+const afterFrame = (time) => document.fonts.ready.then(() => requestAnimationFrame(() => {
   const channel = new MessageChannel();
   channel.port1.onmessage = () => { window.__bench[time] = performance.now(); };
   channel.port2.postMessage(null);

@@ -81,12 +81,12 @@ void OpeningScript::sizeWindow(int width, int height) {
     call("sizeWindow", std::to_string(width) + ", " + std::to_string(height));
 }
 
-void OpeningScript::placePart(std::string_view id, const shell::layout::Rect& place,
-                              int fontHeight, std::string_view face) {
+void OpeningScript::placePart(std::string_view id, const shell::layout::Rect& place, int fontHeight,
+                              std::string_view face) {
     call("placePart", quotedId(id) + ", " + std::to_string(place.left) + ", " +
                           std::to_string(place.top) + ", " + std::to_string(place.width) + ", " +
-                          std::to_string(place.height) + ", " + std::to_string(fontHeight) +
-                          ", " + quoted(face));
+                          std::to_string(place.height) + ", " + std::to_string(fontHeight) + ", " +
+                          quoted(face));
 }
 
 void OpeningScript::openBox(std::string_view, std::string_view) {
