@@ -2,7 +2,7 @@
 # Builds the benchmarks in Release (into build-bench/, or $BENCH_BUILD_DIR) and prints one table:
 # start-up, keystroke to screen, memory and the minute, each on a private X server, beside a bare
 # Qt window where there is one to compare with; the page in Chromium, WebKitGTK and Firefox, each
-# beside a bare page in the same engine; and the core's micro-benchmarks. About 10 minutes.
+# beside a bare page in the same engine; and the core's micro-benchmarks. About 13 minutes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
