@@ -68,6 +68,9 @@ export function drawOpening(view) {
   }
   byId(ids.window).hidden = false;
   fitToViewport();
+  // The focus comes with the window, as a screen reader is told of both at once: given a moment
+  // later, Orca in WebKit was still reading the page that had appeared and never said the field.
+  focusWindow();
   byId(ids.window).dataset.drawn = '';
 }
 
