@@ -87,13 +87,13 @@ class CannotStart(unittest.TestCase):
                    'the page to start or to say it cannot')
         return self.browser.js(SHOWN)
 
-    def test_each_failure_to_start_is_said_and_the_window_stays_hidden(self):
+    def test_each_failure_to_start_is_said_and_the_window_taken_away(self):
         for case, change in FAILURES.items():
             with self.subTest(case):
                 self.assertEqual(self.served(change),
                                  {'message': CANNOT_START, 'window': False, 'ready': False})
         if ARTIFACTS:
-            # The last case's message in a frame drawn since: WebKit's screenshot can show an older one.
+            # The last case's message in a frame drawn since, not the window drawn before it.
             self.browser.js_async('requestAnimationFrame(() => requestAnimationFrame(() => done()))')
             os.makedirs(ARTIFACTS, exist_ok=True)
             self.browser.screenshot(

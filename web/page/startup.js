@@ -1,10 +1,12 @@
-// The page's start: the window shown once the module has started, or, where it cannot start, the
-// page saying so; and the service worker that keeps the page's files for offline use.
+// The page's start: the window drawn as the module will open it, the window made ready once the
+// module has started, or, where it cannot start, the page saying so; and the service worker that
+// keeps the page's files for offline use.
 import { focusWindow } from './box.js';
 import { byId } from './elements.js';
 import { ids } from './ids.js';
 import { listen } from './listeners.js';
 import { wireMenuBar } from './menuBar.js';
+import { opening } from './opening.js';
 import { wirePresence } from './presence.js';
 import { Module } from './runtime.js';
 import { wireInput } from './typingField.js';
@@ -54,12 +56,29 @@ function keepForOffline() {
     });
 }
 
-export function onRuntimeInitialized() {
+// The window as the module opens it, from the build's record of that opening: drawn now, the
+// first frame holds it while the module is still on its way. The module draws the same again.
+export function drawOpening(view) {
   if (browserLacksDialogs()) {
     cannotStart();
     return;
   }
+  for (const [method, ...args] of opening) {
+    view[method](...args);
+  }
   byId(ids.window).hidden = false;
+  fitToViewport();
+  // The focus comes with the window, as a screen reader is told of both at once: given a moment
+  // later, Orca in WebKit was still reading the page that had appeared and never said the field.
+  focusWindow();
+  byId(ids.window).dataset.drawn = '';
+}
+
+export function onRuntimeInitialized() {
+  // Hidden, the window has been given up for the page's saying that it cannot start.
+  if (byId(ids.window).hidden) {
+    return;
+  }
   Module._web_open();
   wireInput();
   wireMenuBar();

@@ -49,6 +49,8 @@ function showComposition(text) {
 
 export function wireInput() {
   const field = typing();
+  // Typed before the module had started, at idle, where the game judges nothing.
+  field.value = '';
   listen(field, 'keydown', windowKeyDown);
   listen(document, 'keydown', (event) => {
     if (event.key !== 'Alt') {

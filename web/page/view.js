@@ -9,7 +9,7 @@ import { listeners } from './listeners.js';
 import { leaveMenuMode } from './menuBar.js';
 import { Module } from './runtime.js';
 import { playerPresent } from './presence.js';
-import { onRuntimeInitialized } from './startup.js';
+import { drawOpening, onRuntimeInitialized } from './startup.js';
 import { sizeWindow } from './windowSize.js';
 
 const sizedToText = new Set();
@@ -95,6 +95,7 @@ const view = {
 
 // The module's script, which runs after this one, takes its settings from the global `Module`.
 window.Module = Object.assign(Module, { view, onRuntimeInitialized });
+drawOpening(view);
 
 // The site ships this script bundled with the modules it imports; the one list of element ids
 // stays reachable from it, for a check of the built page against that list.

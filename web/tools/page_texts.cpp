@@ -2,9 +2,12 @@
 // "characters", every character the page can show (the font subset holds these); with
 // "manifest", the web app manifest, named as the window is; with "page TEMPLATE", the page's
 // HTML with the texts it shows before the module runs, or without it, and its element ids put in
-// their places; with "ids", the script's module of those ids.
+// their places; with "ids", the script's module of those ids; with "opening", the script's module
+// of what the window draws as it opens.
 #include "Cp932.h"
 #include "ElementIds.h"
+#include "OpeningScript.h"
+#include "Page.h"
 #include "PageTexts.h"
 #include "ShownTexts.h"
 #include "WindowTexts.h"
@@ -155,6 +158,13 @@ std::string idsModule() {
     return module;
 }
 
+std::string openingModule() {
+    web::OpeningScript opening;
+    web::Page page(opening);
+    page.open();
+    return opening.module();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -165,10 +175,12 @@ int main(int argc, char** argv) {
         std::cout << manifest();
     } else if (what == "ids") {
         std::cout << idsModule();
+    } else if (what == "opening") {
+        std::cout << openingModule();
     } else if (what == "page" && argc > 2) {
         return printPage(argv[2]) ? 0 : 1;
     } else {
-        std::cerr << "usage: page_texts characters|manifest|ids|page TEMPLATE\n";
+        std::cerr << "usage: page_texts characters|manifest|ids|opening|page TEMPLATE\n";
         return 2;
     }
     return 0;
