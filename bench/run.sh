@@ -84,6 +84,8 @@ row "The minute: error of the first / last tick (ms)" \
     "$(value minute.first_error_ms) / $(value minute.last_error_ms)" "" "" "no build-up"
 for engine in $engines; do
     web() { value "web.$engine.$1"; }
+    page_shown=$(web page.shown_median_ms)
+    bare_shown=$(web bare.shown_median_ms)
     page_ready=$(web page.ready_median_ms)
     bare_ready=$(web bare.ready_median_ms)
     page_key=$(web page.key_painted_p99_ms)
@@ -92,7 +94,9 @@ for engine in $engines; do
         "$(web load_average)" "" "" ""
     row "Page in $engine: everything it loads, $(web files) files, gzip (bytes)" "$(web bytes_gzip)" "" "" "≤ 100 KB"
     row "Page in $engine: load to ？ painted, median of 21 (ms; bare page beside)" \
-        "$page_ready" "$bare_ready" "$(ratio "$page_ready" "$bare_ready")" "≤ 1.2 ×"
+        "$page_shown" "$bare_shown" "$(ratio "$page_shown" "$bare_shown")" "≤ 1.2 ×"
+    row "Page in $engine: load to ready to play (its module started), median (ms)" \
+        "$page_ready" "$bare_ready" "$(ratio "$page_ready" "$bare_ready")" ""
     row "Page in $engine: key to line painted, $(web page.keys) keys, p99 (ms; bare page beside)" \
         "$page_key" "$bare_key" "$(ratio "$page_key" "$bare_key")" "≤ 1.25 ×"
     row "Page in $engine: key handled / line painted, median/p99 (ms)" \

@@ -40,21 +40,35 @@ LOADS = 21
 MARKS = (0, 100, 1000)
 
 # The first script of each copy: the time from the navigation's start to the frame after the
-# window is ready with "？" shown and its font loaded.
+# window is drawn with "？" in its place and its font loaded (`shown`), and to the frame after the
+# window is ready to play (`ready`). The page draws its window before its module has started and
+# is ready once it has; the bare page is both at once.
 READY = """
 window.__bench = {};
-new MutationObserver((records, observer) => {
+const afterFrame = (time) => document.fonts.ready.then(() => requestAnimationFrame(() => {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => { window.__bench[time] = performance.now(); };
+  channel.port2.postMessage(null);
+}));
+let drawn = false;
+const look = (records, observer) => {
   const form = document.getElementById('Form1');
-  if (form && form.dataset.ready !== undefined &&
-      document.getElementById('Label1').textContent === '？') {
-    observer.disconnect();
-    document.fonts.ready.then(() => requestAnimationFrame(() => {
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => { window.__bench.ready = performance.now(); };
-      channel.port2.postMessage(null);
-    }));
+  const letter = document.getElementById('Label1');
+  if (!form || !letter || letter.textContent !== '？' || form.hidden) return;
+  const ready = form.dataset.ready !== undefined;
+  if (!drawn && (ready || form.dataset.drawn !== undefined)) {
+    drawn = true;
+    afterFrame('shown');
   }
-}).observe(document, {subtree: true, childList: true, attributes: true});
+  if (ready) {
+    observer.disconnect();
+    afterFrame('ready');
+  }
+};
+const observer = new MutationObserver(look);
+observer.observe(document, {subtree: true, childList: true, attributes: true});
+// Deferred, this script runs once the document has been parsed: the window may be drawn by now.
+look([], observer);
 """
 
 # For each key: from the keydown's timestamp (`shown`, `painted`) and from the page's first sight
@@ -229,16 +243,18 @@ class Bench:
         self.say('bytes_gzip', total)
 
     def load_to_ready(self, urls):
-        ready = {name: [] for name in urls}
+        times = {name: {'shown': [], 'ready': []} for name in urls}
         for _ in range(LOADS):
             for name, url in urls.items():
                 self.browser.get(url)
-                ready[name].append(wait_for(
-                    lambda: self.js('return window.__bench && window.__bench.ready'),
-                    f'the {name} page ready', accept=lambda value: bool(value), poll=0.01))
-        for name, times in ready.items():
-            self.say(f'{name}.ready_median_ms', f'{statistics.median(times):.1f}')
-            self.say(f'{name}.ready_min_max_ms', f'{min(times):.1f}/{max(times):.1f}')
+                got = wait_for(lambda: self.js('return window.__bench'), f'the {name} page ready',
+                               accept=lambda bench: bool(bench and bench.get('ready')), poll=0.01)
+                for time in ('shown', 'ready'):
+                    times[name][time].append(got[time])
+        for name, found in times.items():
+            for time, values in found.items():
+                self.say(f'{name}.{time}_median_ms', f'{statistics.median(values):.1f}')
+                self.say(f'{name}.{time}_min_max_ms', f'{min(values):.1f}/{max(values):.1f}')
 
     def press(self):
         if self.engine == 'chromium':
