@@ -47,9 +47,12 @@ class Page:
             raise
 
     def load(self):
-        """The page loaded afresh, idle."""
+        """The page loaded afresh, idle, its module started: the window is drawn before it is."""
         self.browser.get(self.address)
-        wait_for(lambda: self.text("Label1") == IDLE_LETTER, "the idle letter")
+        wait_for(lambda: self.browser.js("return 'ready' in document.getElementById('Form1').dataset"),
+                 "the page ready")
+        if self.text("Label1") != IDLE_LETTER:
+            raise AssertionError(f"the page ready with {self.text('Label1')!r}, not the idle letter")
 
     def close(self):
         self.browser.quit()
