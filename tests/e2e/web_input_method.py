@@ -121,7 +121,8 @@ STATE = """
 const text = (id) => document.getElementById(id).textContent;
 const composition = document.getElementById('composition');
 return {lines: arguments[0].map(text), composition: composition.hidden ? '' : composition.textContent,
-        focus: document.hasFocus() ? document.activeElement.id : ''};
+        focus: document.hasFocus() ? document.activeElement.id : '',
+        ready: 'ready' in document.getElementById('Form1').dataset};
 """
 
 
@@ -183,8 +184,9 @@ class WebInputMethodTest(unittest.TestCase):
         """Start chosen on a page loaded afresh (clicked from inside the page, so that what the
         cases test of the keys is not what sets them up), with the engine off."""
         self.browser.get(self.server.url)
+        # Its module started: the window and its focused field are drawn before it is.
         wait_for(self.state, "the page loaded, idle, its typing field focused",
-                 accept=lambda s: s["lines"] == IDLE_LINES and s["focus"] == "typing")
+                 accept=lambda s: s["lines"] == IDLE_LINES and s["focus"] == "typing" and s["ready"])
         field_events.record(self.browser)
         self.engine.switch(False)
         self.browser.js("document.getElementById('K1').click(); document.getElementById('K2').click();")
