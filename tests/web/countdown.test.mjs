@@ -5,12 +5,13 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { LEAD_MS, delayTo, makeCountdown, ticksOwed } from '../../web/page/countdown.js';
+import { LAST_WAIT_MS, LEAD_MS, MAX_WAIT_MS, delayTo, makeCountdown, ticksOwed } from '../../web/page/countdown.js';
 
 const PERIOD = 1000;
 const NESTED_MINIMUM_MS = 4;
 
-// `offset(n)` is how far the n-th timer fired (1 is the first) is off the time it was set for.
+// `offset(n, delay)` is how far the n-th timer fired (1 is the first), set for `delay` ms, is off
+// the time it was set for.
 function browser(offset) {
   const clock = { time: 100.25, now() { return this.time; } };
   const pending = new Map();
@@ -18,11 +19,13 @@ function browser(offset) {
   let fired = 0;
   let inTimer = false;
   const held = [];
+  const delays = [];
   const timers = {
     setTimeout(callback, delay) {
       const wait = inTimer ? Math.max(delay, NESTED_MINIMUM_MS) : delay;
+      delays.push(delay);
       last += 1;
-      pending.set(last, { callback, at: clock.time + wait });
+      pending.set(last, { callback, at: clock.time + wait, delay });
       return last;
     },
     clearTimeout(handle) { pending.delete(handle); },
@@ -37,13 +40,14 @@ function browser(offset) {
     holdUntil,
     pending,
     held,
+    delays,
     fired: () => fired,
     // Fires the next timer, at the time it was set for moved by `offset`.
     fireNext() {
       const [handle, timer] = [...pending].sort((a, b) => a[1].at - b[1].at)[0];
       pending.delete(handle);
       fired += 1;
-      clock.time = Math.max(clock.time, timer.at + offset(fired));
+      clock.time = Math.max(clock.time, timer.at + offset(fired, timer.delay));
       inTimer = true;
       try {
         timer.callback();
@@ -91,13 +95,18 @@ test('ticks owed count every tick due by now, none before', () => {
 test('the timer is asked for a little before the tick, counted from the start', () => {
   const cases = [
     // [next tick, now after the start, wait]
-    [1, 0, PERIOD - LEAD_MS],
-    [2, 1005.4, 2 * PERIOD - LEAD_MS - 1005],
+    [1, 0, MAX_WAIT_MS],
+    [2, 1005.4, MAX_WAIT_MS],
+    // Nearer than two steps: half the rest, down to the last wait, taken whole.
+    [1, PERIOD - LEAD_MS - 150.6, 75],
+    [1, PERIOD - LEAD_MS - 2 * LAST_WAIT_MS, LAST_WAIT_MS],
+    [1, PERIOD - LEAD_MS - LAST_WAIT_MS, LAST_WAIT_MS],
+    [1, PERIOD - LEAD_MS - 3.4, 3],
     // Less than a whole millisecond before the lead: a retry might be held back to 4 ms.
     [1, PERIOD - LEAD_MS - 0.7, 0],
     [1, PERIOD - LEAD_MS - 1.3, 1],
     [1, PERIOD - 1, 0],
-    [4, 3500, 500 - LEAD_MS],
+    [4, 3950, 24],
     [1, 1200, 0],
   ];
   for (const [next, after, wait] of cases) {
@@ -112,8 +121,10 @@ test('timers early, on time or a little late deliver each tick at its due time',
     ['fires on time', () => 0, [0, 0]],
     ['fires 2 ms late, as WebKit\'s do', () => 2, [0, 0]],
     ['fires 0.9 ms early, then 1.2 ms late, in turns', (n) => (n % 2 ? -0.9 : 1.2), [0, 0]],
+    // As Firefox's may, the first seconds after a load most often.
+    ['fires late by an eighth of its delay', (n, delay) => delay / 8, [0, 0]],
     // Later than the lead: the tick comes with the timer, no later.
-    ['fires 5 ms late', () => 5, [5 - LEAD_MS - 1, 5 - LEAD_MS]],
+    ['fires 5 ms late', () => 5, [0, 5 - LEAD_MS]],
   ];
   for (const [name, offset, [low, high]] of cases) {
     const { page, ticks, started } = run(offset, 60);
@@ -121,14 +132,17 @@ test('timers early, on time or a little late deliver each tick at its due time',
     for (const [n, error] of errors(ticks, started).entries()) {
       assert.ok(error >= low && error <= high + 1e-9, `${name}: tick ${n + 1} off by ${error} ms`);
     }
-    // One timer a tick, the rest waited out on the spot: no retry was held back.
-    assert.equal(page.fired(), 60, name);
+    // Each timer waits a step at most, and none but the last so little that a browser may hold it
+    // back; the last milliseconds are waited out on the spot instead.
+    for (const delay of page.delays) {
+      assert.ok(delay >= 1 && delay <= MAX_WAIT_MS, `${name}: a timer set for ${delay} ms`);
+    }
   }
 });
 
-test('a timer 2.5 s late, as in a hidden tab, delivers every tick owed and keeps the schedule', () => {
-  const { ticks, started } = run((n) => (n === 1 ? 2500 : 0), 6);
-  const late = started + PERIOD - LEAD_MS + 2500;
+test('a timer 3 s late, as in a hidden tab, delivers every tick owed and keeps the schedule', () => {
+  const { ticks, started } = run((n) => (n === 1 ? 2950 : 0), 6);
+  const late = started + MAX_WAIT_MS + 2950;
   assert.deepEqual(ticks.slice(0, 3), [late, late, late]);
   for (const [n, error] of errors(ticks, started).slice(3).entries()) {
     assert.equal(error, 0, `tick ${n + 4}`);
@@ -159,7 +173,7 @@ test('the last milliseconds are waited out on the spot, never longer than the le
     ['fires on time', () => 0, LEAD_MS],
     ['fires 0.9 ms early', () => -0.9, LEAD_MS + 0.9],
     ['fires 1.5 ms late', () => 1.5, LEAD_MS - 1.5],
-    ['fires 5 ms late', () => 5, 0],
+    ['fires 5 ms late', () => 5, LEAD_MS + 1],
   ];
   for (const [name, offset, longest] of cases) {
     const { page, ticks } = run(offset, 60);
@@ -174,7 +188,7 @@ test('the last milliseconds are waited out on the spot, never longer than the le
 test('a tick that restarts or stops the countdown ends the ticks of the old one at once', () => {
   // The hidden tab's timer owes three ticks; the second restarts (a new game) or stops (the end).
   for (const period of [PERIOD, 0]) {
-    const { page, ticks } = run((n) => (n === 1 ? 2500 : 0), 2, (n, start) => {
+    const { page, ticks } = run((n) => (n === 1 ? 2950 : 0), 2, (n, start) => {
       if (n === 2) {
         start(period);
       }

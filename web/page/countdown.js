@@ -11,17 +11,27 @@
 // Firefox fired the next timers some 17 ms late, several times a minute.
 export const LEAD_MS = 2;
 
+// Firefox fires a timer late by up to a share of its delay (seen: 120 ms for most of a second,
+// 3-5 ms for 94 ms), the first seconds after a load most often. So no timer waits longer than
+// MAX_WAIT_MS, and as the tick nears each waits half the rest, down to LAST_WAIT_MS: the last
+// timer is short and so is its share. Some fifteen wakes a second, during a game only.
+export const MAX_WAIT_MS = 100;
+export const LAST_WAIT_MS = 8;
+
 // How many ticks are owed `now`.
 export function ticksOwed(start, period, now) {
   return Math.max(0, Math.floor((now - start) / period));
 }
 
 // How long a timer should wait `now` for tick number `next` (1 is the first), in the whole
-// milliseconds a timer takes, to fire LEAD_MS before the tick is due; 0 when no more than a
+// milliseconds a timer takes, on the way to LEAD_MS before the tick is due; 0 when no more than a
 // millisecond past the lead is left, to be waited out on the spot.
 export function delayTo(start, period, next, now) {
   const wait = start + next * period - LEAD_MS - now;
-  return wait <= 1 ? 0 : Math.round(wait);
+  if (wait <= 1) {
+    return 0;
+  }
+  return Math.round(wait <= LAST_WAIT_MS ? wait : Math.min(MAX_WAIT_MS, wait / 2));
 }
 
 // A countdown that calls `tick` once for each tick; `clock` gives the time in milliseconds,
