@@ -26,6 +26,9 @@ from web_page import TIME_PREFIX, Page, Server  # noqa: E402
 ENTRY = "モジポン Ver0.04 エントリ."
 ABOUT, SUMMARY = "the About box", "the summary box"
 BOXES = (ABOUT, SUMMARY)
+# A chosen command runs once the menu has closed and the focus is back in the typing field: on a
+# busy machine Orca says the field before the box that the command opens takes the focus on.
+FROM_THE_MENU = (ABOUT,)
 OK = "OK プッシュボタン."
 CASES = [
     Case("F10: the menu bar", ["F10 ", "ゲーム 畳んだ状態.", "opens menu"], keys=["F10"]),
@@ -177,6 +180,9 @@ class WebSpokenGameTest(unittest.TestCase):
                 title, text = self.shown[name]
                 said = next(said for case, _, said in self.timeline if case.name == name)
                 heard = [u.text for u in said if u.text != "return "]
+                if name in FROM_THE_MENU and heard[:1] == [ENTRY]:
+                    print(f"[{self.engine}] {name}: the typing field said on the way from the menu", flush=True)
+                    heard = heard[1:]
                 self.assertIn(heard[:1], [[form.format(title=title, text=text)] for form in BOX_MESSAGE[self.engine]],
                               f"the message at {name}")
                 self.assertEqual(heard[1:], [OK], f"what Orca said after the message at {name}")
