@@ -95,6 +95,10 @@ for engine in $engines; do
     row "Page in $engine: everything it loads, $(web files) files, gzip (bytes)" "$(web bytes_gzip)" "" "" "≤ 100 KB"
     row "Page in $engine: load to ？ painted, median of 21 (ms; bare page beside)" \
         "$page_shown" "$bare_shown" "$(ratio "$page_shown" "$bare_shown")" "≤ 1.2 ×"
+    page_contentful=$(web page.contentful_median_ms)
+    bare_contentful=$(web bare.contentful_median_ms)
+    row "Page in $engine: load to first contentful paint, the engine's own, median (ms)" \
+        "$page_contentful" "$bare_contentful" "$(ratio "$page_contentful" "$bare_contentful")" ""
     row "Page in $engine: load to ready to play (its module started), median (ms)" \
         "$page_ready" "$bare_ready" "$(ratio "$page_ready" "$bare_ready")" ""
     row "Page in $engine: key to line painted, $(web page.keys) keys, p99 (ms; bare page beside)" \

@@ -243,13 +243,17 @@ class Bench:
         self.say('bytes_gzip', total)
 
     def load_to_ready(self, urls):
-        times = {name: {'shown': [], 'ready': []} for name in urls}
+        times = {name: {'shown': [], 'ready': [], 'contentful': []} for name in urls}
         for _ in range(LOADS):
             for name, url in urls.items():
                 self.browser.get(url)
                 got = wait_for(lambda: self.js('return window.__bench'), f'the {name} page ready',
                                accept=lambda bench: bool(bench and bench.get('ready')), poll=0.01)
-                for time in ('shown', 'ready'):
+                # The engine's own time of the first frame with text in it, as it presented the
+                # frame: the page has none before its window with "？".
+                got['contentful'] = self.js("const [p] = performance.getEntriesByName('first-contentful-paint');"
+                                            "return p.startTime")
+                for time in ('shown', 'ready', 'contentful'):
                     times[name][time].append(got[time])
         for name, found in times.items():
             for time, values in found.items():
