@@ -23,7 +23,7 @@ import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.join(HERE, '..', 'tests', folder) for folder in ('web', 'support')]
-from page_driver import NOTE_BEFORE_CALLS, Server, open_browser  # noqa: E402
+from page_driver import NOTE_BEFORE_CALLS, Server, open_browser, wait_ready  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 # A frame is drawn as soon as the page has one, where the engine allows it: what is left is the
@@ -224,9 +224,7 @@ class Bench:
 
     def open(self, url):
         self.browser.get(url)
-        wait_for(lambda: self.js("const f = document.getElementById('Form1');"
-                                 "return f !== null && f.dataset.ready !== undefined"),
-                 'the page ready', poll=0.01)
+        wait_ready(self.browser)
 
     def loaded_bytes(self, server):
         self.open(server.url)

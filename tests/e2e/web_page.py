@@ -8,7 +8,8 @@ its sandbox, each in a fresh profile of its own.
 
 import subprocess
 
-from page_driver import Server, activate_window, click_into_page, open_browser  # noqa: F401 (Server, for the tests here)
+from page_driver import Server  # noqa: F401 (for the tests here)
+from page_driver import activate_window, click_into_page, open_browser, wait_ready
 from shown_texts import HIT_PREFIX, IDLE_LETTER, MISS_PREFIX, TIME_PREFIX  # noqa: F401
 from waiting import wait_for
 
@@ -49,8 +50,7 @@ class Page:
     def load(self):
         """The page loaded afresh, idle, its module started: the window is drawn before it is."""
         self.browser.get(self.address)
-        wait_for(lambda: self.browser.js("return 'ready' in document.getElementById('Form1').dataset"),
-                 "the page ready")
+        wait_ready(self.browser, timeout=15)
         if self.text("Label1") != IDLE_LETTER:
             raise AssertionError(f"the page ready with {self.text('Label1')!r}, not the idle letter")
 

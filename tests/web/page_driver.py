@@ -72,6 +72,13 @@ def wait_until(condition, what='the page', timeout=10):
     return _wait_for(condition, what, timeout=timeout, poll=0.02)
 
 
+def wait_ready(browser, timeout=10):
+    """Until the page's module has started and its window takes keys: the window is drawn
+    before that, from the build's record of the opening."""
+    wait_until(lambda: browser.js("return document.querySelector('#Form1[data-ready]') !== null"),
+               'the page ready', timeout)
+
+
 class Server:
     """python3 -m http.server on a port the system picks, stopped by its PID."""
 
@@ -430,7 +437,7 @@ class PageTest(unittest.TestCase):
 
     def load(self):
         self.browser.get(self.server.url)
-        self.wait_for('#Form1[data-ready]')
+        wait_ready(self.browser)
 
     def wait_until(self, condition, timeout=10, what=None):
         return wait_until(condition, what or 'a condition of the page', timeout)

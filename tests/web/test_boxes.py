@@ -2,7 +2,7 @@
 path; OK closes them by Return, Escape and the pointer."""
 import unittest
 
-from page_driver import NOTE_BEFORE_CALLS, PageTest, Server, engine_named, open_browser, wait_until
+from page_driver import NOTE_BEFORE_CALLS, PageTest, Server, engine_named, open_browser, wait_ready, wait_until
 from shown_texts import ABOUT_FIRST_LINE, ABOUT_TITLE, AGAIN, ENDED, IDLE_LETTER, IDLE_LINES
 
 
@@ -83,7 +83,7 @@ class Exit(PageTest):
         self.assertEqual(self.js('return window.ticksAfterExit'), 0)
         self.assertEqual(self.js("return document.getElementById('again').textContent"), AGAIN)
         self.click('again')
-        self.wait_for('#Form1[data-ready]')
+        wait_ready(self.browser)
         self.assertEqual(self.lines(), IDLE_LINES)
 
 
@@ -105,8 +105,7 @@ class ExitInAppWindow(unittest.TestCase):
         from selenium.common.exceptions import WebDriverException
         browser = open_browser(app=server.url)
         self.addCleanup(browser.quit)
-        ready = "return !!document.querySelector('#Form1[data-ready]')"
-        wait_until(lambda: browser.js(ready), 'the page ready')
+        wait_ready(browser)
         self.assertTrue(browser.js("return matchMedia('(display-mode: standalone)').matches"))
         browser.click('K1')
         browser.click('K2')
