@@ -41,7 +41,6 @@ function browser(offset) {
     pending,
     held,
     delays,
-    fired: () => fired,
     // Fires the next timer, at the time it was set for moved by `offset`.
     fireNext() {
       const [handle, timer] = [...pending].sort((a, b) => a[1].at - b[1].at)[0];
