@@ -30,10 +30,11 @@ AS_PLAYER = "MOJIPON_SCREEN_READER_PLAYER"
 TURN_LOCK = f"/tmp/mojipon-screen-reader-{PLAYER_ID}.lock"
 TURN_SECONDS = 100.0
 LOCALE = "ja_JP.UTF-8"
-# Orca logs each utterance with the time of day to the microsecond, then the voice; the lines
-# of an utterance of several lines go on indented under the first.
+# Orca logs each utterance with the time of day to the microsecond, then the voice (a list of
+# voices for some, such as a browser's address said at load); the lines of an utterance of
+# several lines go on indented under the first.
 UTTERANCE_START = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)$", re.S)
-UTTERANCE_END = re.compile(r"^(.*)'(?: voice=\w+)? ?\{.*\}$", re.S)
+UTTERANCE_END = re.compile(r"^(.*)'(?: voice=\w+)? ?\[?\{.*\}\]?$", re.S)
 CONTINUATION = " " * 18
 READY_SECONDS = 30.0
 
@@ -127,6 +128,31 @@ class Utterance:
         self.text = text
 
 
+class OrcaLog:
+    """Orca's debug log, read a line at a time; `midnight` is today's start as a time.time()
+    value, the log giving the time of day."""
+
+    def __init__(self, midnight):
+        self._midnight = midnight
+        self._started = None  # (time, text so far) of an utterance whose end has not been logged yet
+
+    def read(self, line):
+        """The utterance that `line` ends, if it ends one."""
+        if self._started:
+            self._started = (self._started[0], self._started[1] + "\n" + line.removeprefix(CONTINUATION))
+        else:
+            found = UTTERANCE_START.match(line)
+            if not found:
+                return None
+            hours, minutes, seconds, micros = (int(g) for g in found.groups()[:4])
+            self._started = (self._midnight + hours * 3600 + minutes * 60 + seconds + micros / 1e6, found.group(5))
+        ended = UTTERANCE_END.match(self._started[1])
+        if not ended:
+            return None
+        when, self._started = self._started[0], None
+        return Utterance(when, ended.group(1))
+
+
 class ScreenReader:
     """Orca running on the player's session, with every utterance kept as it is logged."""
 
@@ -165,8 +191,7 @@ class ScreenReader:
 
     def _read_log(self):
         pending = b""
-        midnight = datetime.now().replace(hour=0, minute=0, second=0, microsecond=0).timestamp()
-        started = None  # (time, text so far) of an utterance whose end has not been logged yet
+        log = OrcaLog(datetime.now().replace(hour=0, minute=0, second=0, microsecond=0).timestamp())
         while True:
             try:
                 chunk = os.read(self._log_reader, 65536)
@@ -179,20 +204,11 @@ class ScreenReader:
             for line in lines:
                 text = line.decode("utf-8", "replace")
                 self._debug.write(text + "\n")
-                if started:
-                    started = (started[0], started[1] + "\n" + text.removeprefix(CONTINUATION))
-                else:
-                    found = UTTERANCE_START.match(text)
-                    if not found:
-                        continue
-                    hours, minutes, seconds, micros = (int(g) for g in found.groups()[:4])
-                    started = (midnight + hours * 3600 + minutes * 60 + seconds + micros / 1e6, found.group(5))
-                ended = UTTERANCE_END.match(started[1])
-                if ended:
+                said = log.read(text)
+                if said:
                     with self._changed:
-                        self.utterances.append(Utterance(started[0], ended.group(1)))
+                        self.utterances.append(said)
                         self._changed.notify_all()
-                    started = None
 
     def said_since(self, since):
         with self._changed:
