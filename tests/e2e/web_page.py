@@ -28,6 +28,13 @@ AS_A_PERSON_HAS_IT = {
 }
 
 
+# A page shown before the drill's in WebKitGTK, as a person's browser has shown pages before. Orca
+# makes its script for WebKitGTK's pages active at the first focus in one; were that the typing
+# field's, the caret event that comes with it could be taken first by the script before, which
+# moves Orca's focus silently (seen: Orca said the window's title and never the field).
+EARLIER_PAGE = "data:text/html;charset=utf-8,<title>earlier</title><input autofocus aria-label=earlier>"
+
+
 class Page:
     """One engine showing the page at `address`, its X window active and the page holding the
     keys."""
@@ -39,6 +46,8 @@ class Page:
             # The window is active before the page loads, as a person's is when they open it: the
             # typing field then takes the focus in an active window, which a screen reader hears.
             window = activate_window(self.browser)
+            if engine == "webkit":
+                self.browser.get(EARLIER_PAGE)
             self.load()
             # Firefox leaves the keys with its address bar after its driver's first load.
             if engine == "firefox":
