@@ -28,7 +28,7 @@ from commit_orders import committing, rows_of  # noqa: E402
 from drill import darkest_and_lightest, wrong_letter  # noqa: E402
 from engine_keys import ABORTED, SETTLE_OFF, SETTLE_ON, KeysCase  # noqa: E402
 from input_engines import Fcitx5  # noqa: E402
-from page_driver import LABELS, Server, activate_window, click_into_page, open_browser  # noqa: E402
+from page_driver import LABELS, Server, activate_window, click_into_page, open_browser, wait_ready  # noqa: E402
 from shown_texts import IDLE_LETTER, IDLE_LINES  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
@@ -121,8 +121,7 @@ STATE = """
 const text = (id) => document.getElementById(id).textContent;
 const composition = document.getElementById('composition');
 return {lines: arguments[0].map(text), composition: composition.hidden ? '' : composition.textContent,
-        focus: document.hasFocus() ? document.activeElement.id : '',
-        ready: 'ready' in document.getElementById('Form1').dataset};
+        focus: document.hasFocus() ? document.activeElement.id : ''};
 """
 
 
@@ -185,8 +184,9 @@ class WebInputMethodTest(unittest.TestCase):
         cases test of the keys is not what sets them up), with the engine off."""
         self.browser.get(self.server.url)
         # Its module started: the window and its focused field are drawn before it is.
+        wait_ready(self.browser, timeout=15)
         wait_for(self.state, "the page loaded, idle, its typing field focused",
-                 accept=lambda s: s["lines"] == IDLE_LINES and s["focus"] == "typing" and s["ready"])
+                 accept=lambda s: s["lines"] == IDLE_LINES and s["focus"] == "typing")
         field_events.record(self.browser)
         self.engine.switch(False)
         self.browser.js("document.getElementById('K1').click(); document.getElementById('K2').click();")
