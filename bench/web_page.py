@@ -28,7 +28,7 @@ from waiting import wait_for  # noqa: E402
 
 # A frame is drawn as soon as the page has one, where the engine allows it: what is left is the
 # page's and the engine's cost, not the display's refresh; Firefox's clock keeps its fractions of
-# a millisecond. WebKitGTK has neither switch: its clock is in whole milliseconds.
+# a millisecond. WebKitGTK has neither switch.
 UNLIMITED_FRAMES = {
     'chromium': {'flags': ('--disable-gpu-vsync', '--disable-frame-rate-limit')},
     'firefox': {'prefs': {'layout.frame_rate': 0, 'privacy.reduceTimerPrecision': False}},
@@ -167,10 +167,14 @@ def percentile(values, fraction):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    """Files sent to be fetched afresh at every load, as on a first visit."""
+    """Files sent to be fetched afresh at every load, as on a first visit, to a page isolated
+    from other origins: WebKit's and Firefox's clocks then tell tens of microseconds, not whole
+    milliseconds, and the page and the bare page are served alike."""
 
     def end_headers(self):
         self.send_header('Cache-Control', 'no-store')
+        self.send_header('Cross-Origin-Opener-Policy', 'same-origin')
+        self.send_header('Cross-Origin-Embedder-Policy', 'require-corp')
         super().end_headers()
 
     def log_message(self, *args):
@@ -253,6 +257,7 @@ class Bench:
                                             "return p.startTime")
                 for time in ('shown', 'ready', 'contentful'):
                     times[name][time].append(got[time])
+        self.say('cross_origin_isolated', self.js('return crossOriginIsolated'))
         for name, found in times.items():
             for time, values in found.items():
                 self.say(f'{name}.{time}_median_ms', f'{statistics.median(values):.1f}')
