@@ -1,20 +1,27 @@
 """The window contract (tests/contract/) held against the page's window in each engine: the page's
 own document and script, with the contract's module in place of the drill's."""
+import os
+import shutil
 import unittest
 
 from page_driver import Server, open_browser, wait_until
-from site_folder import site_folder, site_page
+from site_folder import MODULES, site_folder, site_page
+
+
+VIEW = '<script type="module" src="view.js"></script>'
 
 
 def contract_page():
-    return site_folder(
+    """The site with the contract's module in the drill's place, under the name the page loads,
+    its setup run before it."""
+    folder = site_folder(
         'contract', whole_site=True,
         tests=('contract-setup.js',),
-        modules=('web_window_contract.js', 'web_window_contract.wasm'),
-        pages={'index.html': site_page([(
-            '<script src="mojipon.js" defer></script>',
-            '<script src="contract-setup.js" defer></script>\n'
-            '<script src="web_window_contract.js" defer></script>')])})
+        modules=('web_window_contract.wasm',),
+        pages={'index.html': site_page([(VIEW,
+                                         VIEW + '<script src="contract-setup.js" defer></script>')])})
+    shutil.copy(os.path.join(MODULES, 'web_window_contract.js'), os.path.join(folder, 'mojipon.js'))
+    return folder
 
 
 class WebWindowContract(unittest.TestCase):

@@ -22,17 +22,38 @@ function cannotStart() {
     byId(ids.cannotStart).hidden = false;
   }
 }
-// The module's script has run by the load event, or did not arrive (an engine may report its
-// failed fetch before this script runs, so that no listener of it would hear).
-window.addEventListener('load', () => {
-  if (!('ccall' in Module)) {
-    cannotStart();
-  }
-});
 window.addEventListener('error', cannotStart);
 window.addEventListener('unhandledrejection', cannotStart);
 // The boxes are <dialog>s, which some browsers still in schools lack (Safari before 15.4).
 const browserLacksDialogs = () => typeof HTMLDialogElement !== 'function';
+
+// The runtime's script, the most the page runs, is asked for once the window's first frame is
+// under way: run before it, it held that frame back (by 7 ms in WebKit). A page that draws no
+// frame (hidden, or in a frame out of view) asks for it a moment later all the same.
+const runtimeScript = 'mojipon.js';
+const runtimeWithoutFrameMs = 100;
+function loadRuntime() {
+  let asked = false;
+  const ask = () => {
+    if (asked) {
+      return;
+    }
+    asked = true;
+    const script = document.createElement('script');
+    script.src = runtimeScript;
+    script.addEventListener('error', cannotStart);
+    // Run, the script has filled the module's settings, unless it was something else (a
+    // filter's page served in its place).
+    script.addEventListener('load', () => {
+      if (!('ccall' in Module)) {
+        cannotStart();
+      }
+    });
+    document.head.append(script);
+  };
+  requestAnimationFrame(ask);
+  setTimeout(ask, runtimeWithoutFrameMs);
+}
 
 // The service worker keeps the page's files. Once this page has started and its font has
 // arrived, it needs no file more, so a new build's worker that waits may take over: the next
@@ -72,6 +93,7 @@ export function drawOpening(view) {
   // later, Orca in WebKit was still reading the page that had appeared and never said the field.
   focusWindow();
   byId(ids.window).dataset.drawn = '';
+  loadRuntime();
 }
 
 export function onRuntimeInitialized() {
