@@ -3,7 +3,7 @@ whole, files copied from the tests' folder or from the modules, and pages writte
 import os
 import shutil
 
-from page_driver import SITE
+from page_driver import SITE, engine_named
 
 MODULES = os.environ.get('MOJIPON_WEB_MODULES', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -11,8 +11,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 def site_folder(name, whole_site=False, tests=(), modules=(), pages=None):
     """The folder `name`, holding every file of the built site if `whole_site`, the named files of
-    the tests' folder and of the modules, and each page of `pages` (its name to its text)."""
-    folder = os.path.join(MODULES, name)
+    the tests' folder and of the modules, and each page of `pages` (its name to its text). Each
+    engine has its own: the engines' tests run side by side."""
+    folder = os.path.join(MODULES, f'{name}-{engine_named()}')
     shutil.rmtree(folder, ignore_errors=True)
     if whole_site:
         shutil.copytree(SITE, folder)
