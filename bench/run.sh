@@ -93,7 +93,7 @@ for engine in $engines; do
     row "Page in $engine: load average as it began; alone: web_page.py SITE --engine $engine" \
         "$(web load_average)" "" "" ""
     row "Page in $engine: everything it loads, $(web files) files, gzip (bytes)" "$(web bytes_gzip)" "" "" "≤ 100 KB"
-    row "Page in $engine: load to ？ painted, median of 21 (ms; bare page beside)" \
+    row "Page in $engine: load to ？ painted, median of $(web loads) (ms; bare page beside)" \
         "$page_shown" "$bare_shown" "$(ratio "$page_shown" "$bare_shown")" "≤ 1.2 ×"
     page_contentful=$(web page.contentful_median_ms)
     bare_contentful=$(web bare.contentful_median_ms)

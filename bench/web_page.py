@@ -36,7 +36,10 @@ UNLIMITED_FRAMES = {
 }
 KEY_GAP_SECONDS = 0.03
 KEY_ROUNDS, KEYS_A_ROUND, KEYS_WARM_UP = 10, 100, 10
-LOADS = 21
+# An even number of loads, each round in the other order than the last: a load that follows the
+# bare page's was slower by about 2 ms than one that follows the page's (Chromium), so that in a
+# fixed order one page would be timed after the other every time.
+LOADS = 40
 MARKS = (0, 100, 1000)
 
 # The first script of each copy: the time from the navigation's start to the frame after the
@@ -246,8 +249,9 @@ class Bench:
 
     def load_to_ready(self, urls):
         times = {name: {'shown': [], 'ready': [], 'contentful': []} for name in urls}
-        for _ in range(LOADS):
-            for name, url in urls.items():
+        for round_ in range(LOADS):
+            for name, url in (list(urls.items()) if round_ % 2 == 0
+                              else list(urls.items())[::-1]):
                 self.browser.get(url)
                 got = wait_for(lambda: self.js('return window.__bench'), f'the {name} page ready',
                                accept=lambda bench: bool(bench and bench.get('ready')), poll=0.01)
@@ -257,6 +261,7 @@ class Bench:
                                             "return p.startTime")
                 for time in ('shown', 'ready', 'contentful'):
                     times[name][time].append(got[time])
+        self.say('loads', LOADS)
         self.say('cross_origin_isolated', self.js('return crossOriginIsolated'))
         for name, found in times.items():
             for time, values in found.items():
