@@ -431,6 +431,13 @@ class PageTest(unittest.TestCase):
     def assert_no_page_errors(self):
         self.assertEqual(self.browser.page_errors(), [], 'errors the page raised')
 
+    def drawn_screenshot(self, path):
+        """The viewport as it shows the page's last change, kept at `path`: taken two animation
+        frames later, as WebKit's shot can hold a frame from before the change (its first shot of
+        a page can be blank)."""
+        self.browser.js_async('requestAnimationFrame(() => requestAnimationFrame(done))')
+        return self.browser.screenshot(path)
+
     def note(self, message):
         """Says in the test's output how a case is covered in this engine."""
         print(f'[{self.engine}] {self.id().rsplit(".", 1)[-1]}: {message}', flush=True)

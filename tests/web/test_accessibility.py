@@ -173,7 +173,7 @@ def element_png(test, element_id):
         " d = devicePixelRatio; return [r.x * d, r.y * d, r.width * d, r.height * d]"
         ".map(Math.round)", element_id)
     with tempfile.TemporaryDirectory() as folder:
-        path = test.browser.screenshot(os.path.join(folder, 'viewport.png'))
+        path = test.drawn_screenshot(os.path.join(folder, 'viewport.png'))
         return subprocess.run(['convert', path, '-crop', f'{width}x{height}+{x}+{y}', '+repage',
                                'png:-'], capture_output=True, check=True).stdout
 
@@ -194,7 +194,7 @@ class LookTest(PageTest):
         """The viewport kept in the artifacts folder, held to the viewport's size in device
         pixels, with the window centred in it."""
         os.makedirs(ARTIFACTS, exist_ok=True)
-        path = self.browser.screenshot(os.path.join(ARTIFACTS, f'web-{name}-{self.engine}.png'))
+        path = self.drawn_screenshot(os.path.join(ARTIFACTS, f'web-{name}-{self.engine}.png'))
         width, height, ratio = self.js('return [innerWidth, innerHeight, devicePixelRatio]')
         self.assertEqual(png_size(path), (round(width * ratio), round(height * ratio)))
         left, right = self.js("const r = document.getElementById('Form1').getBoundingClientRect();"

@@ -79,10 +79,7 @@ def rgb(css):
 
 class LookTest(PageTest):
     def shot(self, path):
-        # The frame with the last change drawn first: WebKit's first shot of a page can be blank.
-        self.browser.js_async('requestAnimationFrame(() => requestAnimationFrame(done))')
-        self.browser.screenshot(path)
-        with open(path, 'rb') as file:
+        with open(self.drawn_screenshot(path), 'rb') as file:
             return file.read()
 
     def screenshot(self, case):
