@@ -27,10 +27,9 @@ window.addEventListener('unhandledrejection', cannotStart);
 // The boxes are <dialog>s, which some browsers still in schools lack (Safari before 15.4).
 const browserLacksDialogs = () => typeof HTMLDialogElement !== 'function';
 
-// The runtime's script, the most the page runs, is asked for once the frame that shows the
-// window's text is under way, the first after the page's face has arrived (text waits for it):
-// run before that frame, it held the frame back (by 7 ms in WebKit, 3 ms in Chromium). A page
-// that draws no frame (hidden, or in a frame out of view) asks for it a moment later all the same.
+// The runtime's script, the most the page runs, is asked for once the window's first frame is
+// under way: run before it, it held that frame back (by 7 ms in WebKit). A page that draws no
+// frame (hidden, or in a frame out of view) asks for it a moment later all the same.
 const runtimeScript = 'mojipon.js';
 const runtimeWithoutFrameMs = 100;
 function loadRuntime() {
@@ -52,7 +51,7 @@ function loadRuntime() {
     });
     document.head.append(script);
   };
-  document.fonts.ready.then(() => requestAnimationFrame(ask));
+  requestAnimationFrame(ask);
   setTimeout(ask, runtimeWithoutFrameMs);
 }
 
