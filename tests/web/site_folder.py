@@ -7,6 +7,8 @@ from page_driver import SITE, engine_named
 
 MODULES = os.environ.get('MOJIPON_WEB_MODULES', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The page's own script as its index.html loads it, where a test puts its scripts before or after.
+VIEW_SCRIPT = '<script type="module" src="view.js"></script>'
 
 
 def site_folder(name, whole_site=False, tests=(), modules=(), pages=None):

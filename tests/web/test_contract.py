@@ -5,10 +5,7 @@ import shutil
 import unittest
 
 from page_driver import Server, open_browser, wait_until
-from site_folder import MODULES, site_folder, site_page
-
-
-VIEW = '<script type="module" src="view.js"></script>'
+from site_folder import MODULES, VIEW_SCRIPT, site_folder, site_page
 
 
 def contract_page():
@@ -18,8 +15,8 @@ def contract_page():
         'contract', whole_site=True,
         tests=('contract-setup.js',),
         modules=('web_window_contract.wasm',),
-        pages={'index.html': site_page([(VIEW,
-                                         VIEW + '<script src="contract-setup.js" defer></script>')])})
+        pages={'index.html': site_page([(
+            VIEW_SCRIPT, VIEW_SCRIPT + '<script src="contract-setup.js" defer></script>')])})
     shutil.copy(os.path.join(MODULES, 'web_window_contract.js'), os.path.join(folder, 'mojipon.js'))
     return folder
 

@@ -5,7 +5,7 @@ asked for only then."""
 import unittest
 
 from page_driver import PageTest
-from site_folder import site_folder, site_page
+from site_folder import VIEW_SCRIPT, site_folder, site_page
 
 # Each part of the window as it is shown: its own text, whether it is hidden and its placing; the
 # page's title and the window's size, scale and face.
@@ -31,15 +31,14 @@ NO_FRAMES = """
 window.requestAnimationFrame = () => 0;
 """
 
-VIEW = '<script type="module" src="view.js"></script>'
-
 
 class FirstFrame(PageTest):
     # Run after the page's own script and before the module's: the window as the page drew it
     # alone.
     site = site_folder('first-frame', whole_site=True, pages={
         'window-now.js': WINDOW_NOW,
-        'index.html': site_page([(VIEW, VIEW + '<script src="window-now.js" defer></script>')]),
+        'index.html': site_page([
+            (VIEW_SCRIPT, VIEW_SCRIPT + '<script src="window-now.js" defer></script>')]),
     })
 
     def test_the_window_drawn_before_the_module_is_the_one_it_draws(self):
@@ -64,7 +63,8 @@ class WithoutFrames(PageTest):
     same: the page is ready (PageTest's load waits for it) and plays."""
     site = site_folder('no-frames', whole_site=True, pages={
         'no-frames.js': NO_FRAMES,
-        'index.html': site_page([(VIEW, '<script src="no-frames.js" defer></script>' + VIEW)]),
+        'index.html': site_page([
+            (VIEW_SCRIPT, '<script src="no-frames.js" defer></script>' + VIEW_SCRIPT)]),
     })
 
     def test_a_page_given_no_frame_starts_its_module(self):

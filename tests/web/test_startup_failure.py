@@ -8,6 +8,7 @@ import tempfile
 import unittest
 
 from page_driver import ARTIFACTS, SITE, Server, engine_named, open_browser, wait_until
+from site_folder import VIEW_SCRIPT
 
 CANNOT_START = 'モジポンを起動できません。\nページのファイルを読み込めなかったか、このブラウザーでは動きません。'
 NEEDS_SCRIPTS = 'モジポンを使うには、JavaScriptを有効にしてください。'
@@ -37,11 +38,10 @@ def script_around_view(text, before):
     def change(site):
         (site / 'test-change.js').write_text(text)
         page = (site / 'index.html').read_text()
-        view = '<script type="module" src="view.js"></script>'
         added = '<script src="test-change.js" defer></script>'
-        assert view in page
+        assert VIEW_SCRIPT in page
         (site / 'index.html').write_text(
-            page.replace(view, added + view if before else view + added))
+            page.replace(VIEW_SCRIPT, added + VIEW_SCRIPT if before else VIEW_SCRIPT + added))
     return change
 
 
